@@ -1,0 +1,2 @@
+// tallybook: the program.
+int main() { return 0; }

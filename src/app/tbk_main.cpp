@@ -1,0 +1,2 @@
+// tbk: the headless ledger tool.
+int main() { return 0; }

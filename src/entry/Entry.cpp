@@ -1,0 +1,2 @@
+// Entry screens.
+namespace tb {}

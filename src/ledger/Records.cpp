@@ -1,0 +1,2 @@
+// Record layouts are checked at compile time in the header.
+#include "ledger/Records.h"

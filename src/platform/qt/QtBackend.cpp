@@ -1,0 +1,2 @@
+// Qt backend.
+namespace tb {}

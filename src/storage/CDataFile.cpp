@@ -1,0 +1,2 @@
+// Record file engine (to be written).
+#include "storage/CDataFile.h"
