@@ -48,6 +48,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     // Screen frame: button captions, help topic, wait popup
     {32804, "OK"},
     {32824, "OK"},
+    // The forward button of the wizard pages and of the import screen.
     {32835, "Next"},
     {32836, "Cancel"},
     {32894, "Back"},
@@ -55,6 +56,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {33033, "Main_Contents"},
     {33029, "Your PDA is calculating"},
     // First-install screen
+    // The product name, in the first-install title bar.
     {32783, "Tallybook"},
     {33080, "If you install TALLYBOOK for the first time, click here."},
     {33081, "If it is a re-installation of TALLYBOOK and :"},
@@ -290,6 +292,8 @@ constexpr StringEntry kEntriesByScreen[] = {
             "Documents\\Tallybook\\Files to import. Then launch TALLYBOOK, and click \"IMPORT\"."},
     {32927, "Show in your spreadsheet your CSV bank account data edited by your bank. Use these "
             "menu to reproduce the columns order and close your spreadsheet."},
+    // The CSV column roles, by role number 0..7: 32918, 32919, 32920, 32922, 32923, 32926,
+    // 32925, 32924.
     {32918, "Nothing"},
     {32919, "Date"},
     {32920, "Debit/Credit Amount"},
@@ -314,6 +318,7 @@ constexpr StringEntry kEntriesByScreen[] = {
      "The file %s doesn't include a new operation in the range specified in BRIGHTFOLD MANAGER."},
     // Reconciliation of imported operations
     {32939, "%d operations to reconcile"},
+    // Stands before the row picture; the closing quote and parenthesis follow it.
     {32940, "(Click on the \""},
     {32938, "Add all"},
     {32930, "Your operations will be imported in one step (\"type\" and \"mode\" will be applied "
