@@ -1,4 +1,5 @@
-// The record file engine: named tables of fixed-size records in one file, addressed by index or key.
+// The record file engine: named tables of fixed-size records in one file, addressed by index or
+// key.
 //
 // File layout (all integers little-endian):
 //
@@ -16,48 +17,45 @@
 // For "Datas", count = live records in all tables, capacity = bodies appended since creation or
 // compaction. Deleting a record removes its slot only; its body stays as dead bytes until Compact.
 //
-// Invariants checked by Open (a file breaking them is refused and never written):
+// Invariants. Open refuses a file breaking 1-4 (FileCause::InvalidFile) and never writes to it;
+// CheckStructure and CheckFileBytes also report 5:
 //   1. the directory is a chain of headers with NUL-terminated names ending at "Datas";
-//   2. every table's slot array lies inside the file, and count <= capacity;
-//   3. every slot 1..count points inside the data area.
+//   2. every table's slot array lies inside the file;
+//   3. count <= capacity <= 65,535 (the u16 field), and no operation wraps a table's count;
+//   4. every slot 1..count points at a body {offset, size} inside the data area;
+//   5. keys of slots 1..count are non-zero and unique within their table (reported only: keys
+//      drawn without a uniqueness check may collide in older files, which must still open).
+// The "Datas" counters span all tables and run modulo 2^16; nothing reads them.
 //
-// The engine keeps a validated image of the file in memory; every operation changes the image and
-// writes the changed bytes to the file before it returns, so the bytes on disk are always exactly
-// those of the format.
+// New slots made by a growth keep the bytes the file held at their place before the tail moved:
+// the start of the old tail, or zeros where the file was extended past its old end.
+//
+// The engine keeps a validated image of the file in memory (RecordImage); every operation changes
+// the image and writes the changed bytes to the file before it returns, so the bytes on disk are
+// always exactly those of the format. A failed write reloads the image from the file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
+#include "storage/RecordFormat.h"
+#include "storage/RecordImage.h"
 
 namespace tb {
-
-inline constexpr std::size_t kHeaderSize = 12;
-inline constexpr std::size_t kSlotSize = 12;
-inline constexpr std::size_t kTableNameSize = 8;
-inline constexpr unsigned kGrowthStep = 10;
-inline constexpr unsigned kMaxTableCount = 65535;
-inline constexpr const char* kDataAreaName = "Datas";
 
 struct TableDeclaration {
     const char* name;
     std::uint16_t initialCapacity;
 };
 
-// A table header as read from the directory (for dumps and checks).
-struct TableInfo {
-    std::string name;
-    std::uint16_t count = 0;
-    std::uint16_t capacity = 0;
-};
-
 class CDataFile {
-public:
+  public:
     CDataFile(FileSystem& files, RandomSource& random, std::string path,
               std::vector<TableDeclaration> declaration, std::vector<std::string> growthOrder);
     virtual ~CDataFile();
@@ -76,21 +74,26 @@ public:
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
 
+    // Every operation below fails (false or 0) when the file is closed, the table is not in the
+    // directory ("Datas" is not a table) or the index lies outside 1..Count.
     unsigned Count(const char* table) const;
-    [[nodiscard]] bool Read(unsigned index, const char* table, void* buffer, std::size_t size) const;
+    [[nodiscard]] bool Read(unsigned index, const char* table, void* buffer,
+                            std::size_t size) const;
     [[nodiscard]] bool Rewrite(unsigned index, const char* table, const void* buffer,
                                std::size_t size);
-    // Appends a record at the end of the table; key 0 draws a fresh one.
+    // Appends a record at the end of the table, growing it by 10 slots when full; key 0 draws a
+    // fresh key not yet in the table. Refuses (writing nothing) a table at 65,535 records.
     [[nodiscard]] bool Insert(const char* table, const void* buffer, std::size_t size,
                               unsigned* newIndex = nullptr, std::uint32_t key = 0);
     [[nodiscard]] bool Delete(unsigned index, const char* table);
     unsigned IndexOfKey(std::uint32_t key, const char* table) const;
     std::uint32_t KeyAt(unsigned index, const char* table) const;
     [[nodiscard]] bool Sort(const char* table, std::size_t size);
+    // Adds n slots to the table's slot array, moving everything after it; refuses to pass 65,535.
     [[nodiscard]] bool GrowTable(const char* table, unsigned n);
     // Closes the file and deletes it.
     bool RemoveFile();
-    // Closes the file and renames it.
+    // Closes the file and renames it; the object then refers to newPath.
     bool RenameTo(const std::string& newPath);
 
     const std::string& Path() const { return path_; }
@@ -102,23 +105,45 @@ public:
     // Structural problems of the open file, one line each; empty when sound.
     std::vector<std::string> CheckStructure() const;
 
-protected:
+  protected:
+    // How Compact builds the new file: tables grown to these capacities in this order, then the
+    // live records copied table by table in copyOrder with their keys.
+    struct CompactionPlan {
+        std::vector<std::pair<std::string, unsigned>> capacities;
+        std::vector<std::string> copyOrder;
+    };
+    // Writes the compacted file at CompactionTargetPath(Path()), fsyncs it and renames it over the
+    // file; on failure the file is untouched and the temporary removed. Keeps the open state.
+    [[nodiscard]] bool CompactWith(const CompactionPlan& plan);
+
     FileSystem& files() { return files_; }
     RandomSource& random() { return random_; }
     const std::vector<TableDeclaration>& declaration() const { return declaration_; }
 
-private:
-    // Implementation state is private to CDataFile.cpp; see there.
-    struct Table;
+  private:
+    std::vector<std::string> TableNames() const;
+    // Writes the image's pending changes; on failure reloads the image from the file.
+    [[nodiscard]] bool Commit();
+    void Reload();
+    std::uint32_t DrawKey(int table);
+
     FileSystem& files_;
     RandomSource& random_;
     std::string path_;
     std::vector<TableDeclaration> declaration_;
     std::vector<std::string> growthOrder_;
     std::unique_ptr<File> file_;
-    std::vector<std::uint8_t> image_;
+    RecordImage image_;
     FileError lastError_;
 };
+
+// Problems of a record file given as raw bytes, one line each; empty when sound. Open applies the
+// same validation, so this also explains why a file was refused.
+std::vector<std::string> CheckFileBytes(const std::vector<std::uint8_t>& bytes);
+
+// Where Compact writes the new file: the path with its file name's extension replaced by ".tmp"
+// (appended when the name has none).
+std::string CompactionTargetPath(const std::string& path);
 
 // Text of the fatal message for a file that could not be opened ("K") or created ("H").
 std::string FileErrorMessage(const FileError& error, bool creating);

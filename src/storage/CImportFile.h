@@ -6,7 +6,7 @@
 namespace tb {
 
 class CImportFile final : public CDataFile {
-public:
+  public:
     CImportFile(FileSystem& files, RandomSource& random, std::string path);
 };
 

@@ -6,7 +6,7 @@
 namespace tb {
 
 class CLedgerFile final : public CDataFile {
-public:
+  public:
     CLedgerFile(FileSystem& files, RandomSource& random, std::string path);
     int Compare(const char* table, const void* a, const void* b, std::size_t size) const override;
     // Rewrites the file without dead bodies, keeping keys, indexes and order; the ledger is

@@ -1,0 +1,94 @@
+// The bytes of a record file held in memory, with the format's operations applied to them.
+//
+// RecordImage does no I/O. Every change follows the format's step-by-step algorithm on the bytes,
+// so the image is byte for byte the file the algorithm would leave; each mutator also notes the
+// byte ranges it changed, in the order they should reach the disk (see TakeChanges).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "storage/RecordFormat.h"
+
+namespace tb {
+
+class RecordImage {
+  public:
+    static constexpr int kNoTable = -1;
+
+    // An empty image: no tables, no "Datas" header. Only Empty() and Load() make usable ones.
+    RecordImage() = default;
+
+    // A fresh directory: one header per name with count and capacity 0, then "Datas".
+    static RecordImage Empty(const std::vector<std::string>& tableNames);
+
+    // Validates bytes as a record file. Fills image and returns true when the file is usable
+    // (structure sound enough to operate on). Each problem found, fatal or not, is appended to
+    // problems (one line each) when given; keys are checked only then.
+    [[nodiscard]] static bool Load(std::vector<std::uint8_t> bytes, RecordImage& image,
+                                   std::vector<std::string>* problems);
+
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::size_t DataStart() const { return datas_ + kHeaderSize; }
+    std::size_t DataLength() const { return bytes_.size() - DataStart(); }
+
+    // The table's position in the directory (0-based), or kNoTable; "Datas" is not a table.
+    int Find(const char* table) const;
+    unsigned Count(int table) const;
+    unsigned Capacity(int table) const;
+    // The slot at index (1-based); all zero outside 1..count.
+    SlotEntry SlotAt(int table, unsigned index) const;
+    // The size bytes at the body of record index; null outside 1..count or past the data area.
+    const std::uint8_t* Body(int table, unsigned index, std::size_t size) const;
+    // First index whose key equals key; 0 for key 0 or not found.
+    unsigned IndexOfKey(int table, std::uint32_t key) const;
+
+    [[nodiscard]] bool Rewrite(int table, unsigned index, const void* buffer, std::size_t size);
+    // Appends a body and its slot {offset, key, size}; key must be non-zero. Refuses a full table
+    // (kMaxTableCount records) and a data area that would pass 32-bit offsets.
+    [[nodiscard]] bool Insert(int table, const void* buffer, std::size_t size, std::uint32_t key,
+                              unsigned* newIndex);
+    [[nodiscard]] bool Delete(int table, unsigned index);
+    // Adds n slots; refuses when the capacity would pass kMaxTableCount.
+    [[nodiscard]] bool GrowTable(int table, unsigned n);
+    using RecordOrder = std::function<int(const void* a, const void* b)>;
+    // The Shell sort with bubble passes over slots 1..count; fails (unchanged) when a body lies
+    // outside the data area.
+    [[nodiscard]] bool Sort(int table, std::size_t size, const RecordOrder& compare);
+
+    std::vector<TableInfo> Directory() const;
+    std::uint64_t DeadBytes() const;
+
+    // The ranges changed since the last call, in write order.
+    std::vector<ByteRange> TakeChanges();
+
+  private:
+    struct TableLayout {
+        std::string name;
+        std::size_t header = 0; // byte position of the table header
+    };
+
+    std::uint8_t* HeaderAt(int table) { return bytes_.data() + tables_[table].header; }
+    const std::uint8_t* HeaderAt(int table) const { return bytes_.data() + tables_[table].header; }
+    std::size_t SlotPosition(int table, unsigned index) const {
+        return tables_[table].header + kHeaderSize + (index - 1) * kSlotSize;
+    }
+    std::size_t SlotArrayEnd(int table) const {
+        return tables_[table].header + kHeaderSize + Capacity(table) * kSlotSize;
+    }
+    bool BodyInside(const SlotEntry& slot, std::size_t size) const;
+    void AddToDataCounters(int countDelta, int capacityDelta);
+    // Moves everything after the table's slot array n slots further; returns where the move began.
+    std::size_t MoveTailForGrowth(int table, unsigned n);
+    void Note(std::size_t offset, std::size_t length) { changes_.push_back({offset, length}); }
+
+    std::vector<std::uint8_t> bytes_;
+    std::vector<TableLayout> tables_;
+    std::size_t datas_ = 0; // byte position of the "Datas" header
+    std::vector<ByteRange> changes_;
+};
+
+} // namespace tb
