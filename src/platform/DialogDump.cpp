@@ -1,0 +1,81 @@
+// JSON form of a dialog's state.
+#include "platform/DialogDump.h"
+
+#include "platform/DialogDriver.h"
+#include "platform/RecordingSurface.h"
+
+namespace tb {
+
+std::string FormatColor(Rgb color) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string text = "#";
+    for (std::uint8_t part : {color.r, color.g, color.b}) {
+        text += kHex[part >> 4];
+        text += kHex[part & 0xF];
+    }
+    return text;
+}
+
+nlohmann::json DumpControl(Dialog& dialog, const Control& control) {
+    nlohmann::json entry = {{"id", control.id},
+                            {"kind", ControlKindName(control.kind)},
+                            {"text", control.ShownText()},
+                            {"visible", control.visible},
+                            {"enabled", control.enabled}};
+    switch (control.kind) {
+    case ControlKind::DropDown:
+    case ControlKind::ListBox:
+        entry["items"] = control.items;
+        entry["selection"] = control.selection;
+        if (control.kind == ControlKind::ListBox)
+            entry["top"] = control.topIndex;
+        else
+            entry["placeholder"] = control.text;
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+        entry["checked"] = control.checked;
+        break;
+    case ControlKind::DatePicker: {
+        char buffer[24];
+        entry["date"] = FormatIsoDate(control.date, buffer);
+        break;
+    }
+    case ControlKind::ScrollBar:
+        entry["scroll"] = {{"min", control.scroll.minimum},
+                           {"max", control.scroll.maximum},
+                           {"page", control.scroll.page},
+                           {"position", control.scroll.position}};
+        break;
+    case ControlKind::Edit:
+        entry["limit"] = control.textLimit;
+        entry["caret"] = control.caret;
+        break;
+    case ControlKind::Picture:
+        entry["bitmap"] = control.bitmap;
+        break;
+    case ControlKind::OwnerDraw: {
+        RecordingSurface surface;
+        DialogDriver(dialog).DrawControl(control.id, surface);
+        entry["drawing"] = surface.operations();
+        break;
+    }
+    default:
+        break;
+    }
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::Edit)
+        entry["color"] = FormatColor(control.textColor);
+    return entry;
+}
+
+nlohmann::json DumpDialog(Dialog& dialog) {
+    nlohmann::json controls = nlohmann::json::array();
+    for (const Control& control : dialog.controls())
+        controls.push_back(DumpControl(dialog, control));
+    return {{"dialog", dialog.id()},
+            {"caption", dialog.caption()},
+            {"focus", dialog.focus()},
+            {"controls", std::move(controls)}};
+}
+
+} // namespace tb

@@ -1,0 +1,82 @@
+// Dialog templates as the resources describe them: controls by id, kind and place in dialog units,
+// the menu bar layout, and the mapping of dialog units to the 240-pixel screen.
+#pragma once
+
+#include <span>
+
+#include "platform/Surface.h"
+
+namespace tb {
+
+enum class ControlKind {
+    Static,    // a text
+    Picture,   // a bitmap; reports taps
+    Edit,      // a one-line edit field
+    Button,    // a push button with its own text
+    OwnerDraw, // a button or panel the dialog paints
+    CheckBox,
+    Radio,
+    DropDown, // drop-down list
+    ListBox,
+    DatePicker,
+    ScrollBar, // vertical
+};
+
+const char* ControlKindName(ControlKind kind);
+
+// Style bits of a control template.
+inline constexpr unsigned kStyleCenter = 0x1;   // text centred
+inline constexpr unsigned kStyleRight = 0x2;    // text right-aligned
+inline constexpr unsigned kStylePassword = 0x4; // edit shows bullets
+inline constexpr unsigned kStyleReadOnly = 0x8; // edit cannot be typed into
+inline constexpr unsigned kStyleHidden = 0x10;  // not visible at first
+inline constexpr unsigned kStyleGroup = 0x20;   // a radio button starting a new group
+inline constexpr unsigned kStyleBold = 0x40;    // text in bold
+
+// A place in dialog units as resource scripts give it: x, y, width, height.
+struct UnitRect {
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+};
+
+struct ControlTemplate {
+    int id = 0;
+    ControlKind kind = ControlKind::Static;
+    UnitRect rect;
+    const char* text = "";
+    int bitmap = 0; // pictures and owner-drawn controls
+    unsigned style = 0;
+};
+
+struct DialogTemplate {
+    int id = 0;
+    UnitRect rect; // a full screen is 0, 0, 160, 156
+    const char* caption = "";
+    std::span<const ControlTemplate> controls;
+};
+
+// Menu bars; a command of 0 is a separator.
+struct MenuItem {
+    int command = 0;
+    const char* text = "";
+};
+
+struct Menu {
+    const char* title = "";
+    std::span<const MenuItem> items;
+};
+
+struct MenuBar {
+    std::span<const Menu> menus;
+};
+
+// The 8-point system font on the 240-pixel screen: 160 units span 240 pixels across, and a unit
+// is 13/8 of a pixel down.
+inline constexpr int kScreenWidthPixels = 240;
+int UnitsToPixelsX(int units);
+int UnitsToPixelsY(int units);
+Rect UnitsToPixels(const UnitRect& rect);
+
+} // namespace tb

@@ -1,0 +1,246 @@
+// The replay loop: steps applied to the top dialog, answers handed to boxes, the event log.
+#include "platform/ReplayPlayer.h"
+
+#include "platform/DialogDump.h"
+
+namespace tb {
+
+namespace {
+
+// Pops the dialog from the stack and tells the backend, also when a failure unwinds the run.
+class RunScope {
+  public:
+    RunScope(std::vector<Dialog*>& stack, Dialog& dialog, ReplayHooks& hooks)
+        : stack_(stack), dialog_(dialog), hooks_(hooks) {
+        stack_.push_back(&dialog_);
+        hooks_.Opened(dialog_);
+    }
+    ~RunScope() {
+        dialog_.KillAllTimers();
+        hooks_.Closed(dialog_);
+        stack_.pop_back();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+  private:
+    std::vector<Dialog*>& stack_;
+    Dialog& dialog_;
+    ReplayHooks& hooks_;
+};
+
+nlohmann::json ChoiceJson(const FileChoice& choice) {
+    return {{"mode", choice.save ? "save" : "open"},
+            {"filter", choice.filter},
+            {"name", choice.defaultName},
+            {"extension", choice.defaultExtension},
+            {"folder", choice.folder},
+            {"hideReadOnly", choice.hideReadOnly},
+            {"askOverwrite", choice.askOverwrite},
+            {"askCreate", choice.askCreate}};
+}
+
+} // namespace
+
+bool ReplayPlayer::AddScript(const std::string& text, std::string& error) {
+    std::vector<ReplayStep> steps;
+    if (!ParseReplayScript(text, steps, error))
+        return false;
+    for (ReplayStep& step : steps)
+        steps_.push_back(std::move(step));
+    return true;
+}
+
+void ReplayPlayer::Log(nlohmann::json event) {
+    if (sink_)
+        sink_(event);
+    log_.push_back(std::move(event));
+}
+
+void ReplayPlayer::Fail(const std::string& message) {
+    Log({{"event", "error"}, {"message", message}});
+    throw ReplayFailure(message);
+}
+
+std::string ReplayPlayer::TopName() const {
+    return stack_.empty() ? "no dialog" : "dialog " + std::to_string(stack_.back()->id());
+}
+
+int ReplayPlayer::OwnerId(Dialog* owner) const {
+    if (owner)
+        return owner->id();
+    return stack_.empty() ? 0 : stack_.back()->id();
+}
+
+int ReplayPlayer::RunModal(Dialog& dialog, ReplayHooks& hooks) {
+    dialog.BeginRun();
+    Log({{"event", "open"}, {"dialog", dialog.id()}, {"caption", dialog.caption()}});
+    {
+        RunScope scope(stack_, dialog, hooks);
+        DialogDriver(dialog).Init();
+        if (int missing = dialog.TakeMissingControl())
+            Fail("dialog " + std::to_string(dialog.id()) + " used control " +
+                 std::to_string(missing) + ", which it does not have, while initialising");
+        hooks.Changed(dialog);
+        while (!dialog.HasEnded()) {
+            if (steps_.empty())
+                Fail("the script ended while dialog " + std::to_string(dialog.id()) + " waits");
+            ReplayStep step = std::move(steps_.front());
+            steps_.pop_front();
+            Play(step, dialog, hooks);
+        }
+    }
+    Log({{"event", "close"}, {"dialog", dialog.id()}, {"result", dialog.result()}});
+    return dialog.result();
+}
+
+void ReplayPlayer::Play(ReplayStep& step, Dialog& top, ReplayHooks& hooks) {
+    if (step.action == StepAction::Answer || step.action == StepAction::File)
+        Fail(step.Describe() + ": no message box, question or file chooser waits on " + TopName());
+    if (step.dialog && *step.dialog != top.id())
+        Fail(step.Describe() + ": expects dialog " + std::to_string(*step.dialog) +
+             " on top, but " + TopName() + " is");
+    ActionResult result = Apply(step, top, hooks);
+    if (!result.ok())
+        Fail(step.Describe() + ": " + result.error);
+    if (int missing = top.TakeMissingControl())
+        Fail(step.Describe() + ": dialog " + std::to_string(top.id()) + " used control " +
+             std::to_string(missing) + ", which it does not have");
+    hooks.Changed(top);
+}
+
+ActionResult ReplayPlayer::Apply(ReplayStep& step, Dialog& top, ReplayHooks& hooks) {
+    DialogDriver driver(top);
+    switch (step.action) {
+    case StepAction::Select:
+        return step.index ? driver.Select(step.id, *step.index)
+                          : driver.SelectText(step.id, *step.text);
+    case StepAction::Type:
+        return driver.Type(step.id, *step.text, step.caret);
+    case StepAction::Keys:
+        return driver.Keys(step.id, *step.text);
+    case StepAction::Click:
+        return driver.Click(step.id);
+    case StepAction::Tap:
+        return step.id ? driver.Tap(step.id) : driver.TapAt({*step.x, *step.y});
+    case StepAction::Check:
+        return driver.Check(step.id, step.value);
+    case StepAction::Date:
+        return driver.PickDate(step.id, step.date);
+    case StepAction::Scroll:
+        return driver.Scroll(step.id, step.request, step.thumb);
+    case StepAction::Menu:
+        return driver.Menu(step.id);
+    case StepAction::Enter:
+        return driver.Enter();
+    case StepAction::Cancel:
+        return driver.Cancel();
+    case StepAction::Help:
+        Log({{"event", "help"}, {"dialog", top.id()}});
+        return driver.Help();
+    case StepAction::Timer:
+        return driver.Timer(step.id);
+    case StepAction::Panel:
+        inputPanel_.SetShown(step.value);
+        return ActionResult::Done();
+    case StepAction::Dump: {
+        nlohmann::json event = DumpDialog(top);
+        event["event"] = "dump";
+        Log(std::move(event));
+        return ActionResult::Done();
+    }
+    case StepAction::Expect:
+        return Expect(step, top);
+    case StepAction::Screenshot: {
+        hooks.Changed(top);
+        ActionResult result = hooks.Screenshot(step.path);
+        return result;
+    }
+    case StepAction::Call:
+        if (step.call)
+            step.call(top);
+        return ActionResult::Done();
+    case StepAction::Answer:
+    case StepAction::File:
+        break;
+    }
+    return ActionResult::Fail("this step does not apply here");
+}
+
+ActionResult ReplayPlayer::Expect(const ReplayStep& step, Dialog& top) {
+    const Control* control = top.FindControl(step.id);
+    if (!control)
+        return ActionResult::Fail("dialog " + std::to_string(top.id()) + " has no control " +
+                                  std::to_string(step.id));
+    nlohmann::json actual = DumpControl(top, *control);
+    for (const auto& [key, wanted] : step.source.items()) {
+        if (key == "do" || key == "dialog" || key == "id")
+            continue;
+        std::string field = key == "index" ? "selection" : key;
+        if (!actual.contains(field))
+            return ActionResult::Fail("control " + std::to_string(step.id) + " has no \"" + key +
+                                      "\"");
+        if (actual[field] != wanted)
+            return ActionResult::Fail("control " + std::to_string(step.id) + " has " + key + " " +
+                                      actual[field].dump() + ", not " + wanted.dump());
+    }
+    return ActionResult::Done();
+}
+
+ReplayStep ReplayPlayer::TakeAnswer(const std::string& waiting) {
+    if (steps_.empty())
+        Fail("the script ended while " + waiting + " waits on " + TopName());
+    ReplayStep& next = steps_.front();
+    if (next.action != StepAction::Answer && next.action != StepAction::File)
+        Fail(waiting + " waits for an answer on " + TopName() + ", but the next step is " +
+             next.Describe());
+    ReplayStep answer = std::move(next);
+    steps_.pop_front();
+    return answer;
+}
+
+void ReplayPlayer::ModelessOpened(Dialog& dialog) {
+    Log({{"event", "open"},
+         {"dialog", dialog.id()},
+         {"caption", dialog.caption()},
+         {"modeless", true}});
+}
+
+void ReplayPlayer::ModelessClosed(Dialog& dialog) {
+    Log({{"event", "close"}, {"dialog", dialog.id()}, {"modeless", true}});
+}
+
+void ReplayPlayer::Message(Dialog* owner, const std::string& text) {
+    std::string waiting = "the message box \"" + text + "\"";
+    ReplayStep answer = TakeAnswer(waiting);
+    if (answer.action != StepAction::Answer || answer.answer != "ok")
+        Fail(answer.Describe() + ": " + waiting + " takes {\"answer\": \"ok\"}");
+    Log({{"event", "message"}, {"dialog", OwnerId(owner)}, {"text", text}, {"answer", "ok"}});
+}
+
+bool ReplayPlayer::Question(Dialog* owner, const std::string& text) {
+    std::string waiting = "the question \"" + text + "\"";
+    ReplayStep answer = TakeAnswer(waiting);
+    if (answer.action != StepAction::Answer || answer.answer == "ok")
+        Fail(answer.Describe() + ": " + waiting + " takes {\"answer\": \"yes\"} or \"no\"");
+    Log({{"event", "question"},
+         {"dialog", OwnerId(owner)},
+         {"text", text},
+         {"answer", answer.answer}});
+    return answer.answer == "yes";
+}
+
+std::optional<std::string> ReplayPlayer::File(Dialog* owner, const FileChoice& choice) {
+    std::string waiting = std::string("the ") + (choice.save ? "save" : "open") + " file chooser";
+    ReplayStep answer = TakeAnswer(waiting);
+    if (answer.action != StepAction::File)
+        Fail(answer.Describe() + ": " + waiting + " takes {\"file\": PATH} or {\"file\": null}");
+    nlohmann::json event = ChoiceJson(choice);
+    event["event"] = "file";
+    event["dialog"] = OwnerId(owner);
+    event["answer"] = answer.file ? nlohmann::json(*answer.file) : nlohmann::json(nullptr);
+    Log(std::move(event));
+    return answer.file;
+}
+
+} // namespace tb
