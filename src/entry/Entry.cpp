@@ -1,2 +1,0 @@
-// Entry screens.
-namespace tb {}

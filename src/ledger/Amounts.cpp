@@ -1,0 +1,65 @@
+// The text form of amounts: validation of typed text, reading and printing.
+#include "ledger/Amounts.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+#include "ledger/RecordText.h"
+
+namespace tb {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
+    bool seenDecimal = false;
+    for (char c : utf8) {
+        if (IsDigit(c))
+            continue;
+        if (c != regional.decimalSymbol || seenDecimal)
+            return false;
+        seenDecimal = true;
+    }
+    return true;
+}
+
+Amount ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
+    std::string text = NarrowText(utf8);
+    for (char& c : text) {
+        if (c == regional.decimalSymbol)
+            c = '.';
+    }
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && std::isspace(static_cast<unsigned char>(*first)))
+        ++first;
+    bool negative = false;
+    if (first != last && (*first == '-' || *first == '+')) {
+        negative = *first == '-';
+        ++first;
+    }
+    // Only decimal notation: no "inf", "nan" or hexadecimal amounts.
+    if (first == last || !(IsDigit(*first) || *first == '.'))
+        return 0;
+    double value = 0;
+    if (std::from_chars(first, last, value, std::chars_format::general).ec != std::errc{})
+        return 0;
+    return static_cast<Amount>(negative ? -value : value);
+}
+
+std::string FormatAmount(Amount amount, const RegionalSettings& regional) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(amount));
+    std::string result = text;
+    if (auto point = result.find('.'); point != std::string::npos)
+        result[point] = regional.decimalSymbol;
+    return result;
+}
+
+} // namespace tb

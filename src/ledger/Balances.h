@@ -1,0 +1,44 @@
+// Balances of accounts and the amounts operations contribute to periods, in single precision.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ledger/LedgerTerms.h"
+#include "ledger/Records.h"
+
+namespace tb {
+
+class CTallyApp;
+
+// The archived part of a balance: slot k counts from the first day of the month k + 1 months
+// before now's month. The running sum starts here.
+Amount ArchiveBalance(const AccountRecord& account, LedgerDate now, LedgerDate instant);
+// Adds to sum the operation's own occurrence and its projected repetitions whose effective dates
+// are not later than instant; amount is the operation's amount in the account's currency.
+void AddToBalance(Amount& sum, const OperationRecord& operation, Amount amount,
+                  const LedgerTerms& terms, LedgerDate instant);
+// Sum of the operation's unsigned amounts (own and projected occurrences) effective in
+// [from, to], each the amount times factor.
+Amount OperationPeriodAmount(const OperationRecord& operation, Amount factor,
+                             const LedgerTerms& terms, LedgerDate from, LedgerDate to);
+
+// The account's balance at instant in its own currency; 0 for an unknown account.
+Amount Balance(CTallyApp& app, std::uint32_t accountKey, LedgerDate instant);
+Amount OperationPeriodAmount(CTallyApp& app, const OperationRecord& operation,
+                             std::uint32_t currencyIndex, LedgerDate from, LedgerDate to);
+
+struct AccountBalance {
+    std::string name; // UTF-8
+    std::uint32_t key = 0;
+    std::uint32_t currencyIndex = 0;
+    std::string isoCode;
+    Amount balance = 0;
+};
+
+// Every account in table order with its balance at instant, from one walk of the operations;
+// each balance is exactly what Balance gives.
+std::vector<AccountBalance> AccountBalances(CTallyApp& app, LedgerDate instant);
+
+} // namespace tb

@@ -1,0 +1,60 @@
+// Bank fees: the rule's three thresholds and the fee operation built from an expense.
+#include "ledger/BankFee.h"
+
+#include "ledger/CTallyApp.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+inline constexpr int kBankingFeesTypeNameId = 32885;
+
+// A fee copies its expense, but must not carry the expense's series: it would repeat on its
+// own while each later occurrence gets its own fee as well.
+void ClearRepetition(OperationRecord& fee) {
+    fee.flags &= static_cast<std::uint8_t>(~kOpRepetitive);
+    fee.seriesKey = 0;
+    fee.repeatsLeft = 0;
+    fee.repeatRule = 0;
+    fee.repeatAnchor = 0;
+    fee.firstDate = 0;
+}
+
+} // namespace
+
+Amount FeeAmount(const BankFeeRecord& rule, Amount expense) {
+    Amount amount = rule.fixedFee;
+    if (rule.fee1 == 0 || rule.limit1 == 0)
+        return amount;
+    if (expense < rule.limit1)
+        amount = rule.fee1 + rule.fixedFee;
+    if (rule.fee2 != 0 && rule.limit2 != 0 && rule.limit1 <= expense && expense < rule.limit2)
+        amount = amount + rule.fee2;
+    return amount;
+}
+
+bool BankFeeFor(CTallyApp& app, const OperationRecord& operation, OperationRecord& fee) {
+    if (operation.flags & kOpIncome)
+        return false;
+    CLedgerFile& ledger = app.ledger();
+    const unsigned rules = ledger.Count(kBankFeeTable);
+    for (unsigned i = 1; i <= rules; ++i) {
+        BankFeeRecord rule{};
+        if (!ledger.Read(i, kBankFeeTable, &rule, sizeof rule) ||
+            rule.accountKey != operation.accountKey || rule.modeKey != operation.modeKey)
+            continue;
+        const Amount amount = FeeAmount(rule, operation.amount);
+        if (amount == 0)
+            return false;
+        fee = operation;
+        fee.amount = amount;
+        ClearRepetition(fee);
+        if (unsigned type = app.FindByName(kExpenseTypeTable, LoadString(kBankingFeesTypeNameId)))
+            fee.typeKey = ledger.KeyAt(type, kExpenseTypeTable);
+        return true;
+    }
+    return false;
+}
+
+} // namespace tb

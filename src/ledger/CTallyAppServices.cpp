@@ -1,0 +1,97 @@
+// The application object's arithmetic, balance and maintenance services, over the ledger's
+// plain functions.
+#include "ledger/Amounts.h"
+#include "ledger/Balances.h"
+#include "ledger/BankFee.h"
+#include "ledger/CTallyApp.h"
+#include "ledger/LedgerCalendar.h"
+#include "ledger/LedgerTerms.h"
+#include "ledger/Maintenance.h"
+#include "ledger/RollOver.h"
+
+namespace tb {
+
+// --- Amounts, currencies and dates ---------------------------------------------------------------
+
+bool CTallyApp::IsAmountText(std::string_view text) const {
+    return tb::IsAmountText(text, regional());
+}
+
+Amount CTallyApp::ParseAmount(std::string_view text) const {
+    return tb::ParseAmount(text, regional());
+}
+
+std::string CTallyApp::FormatAmount(Amount amount) const {
+    return tb::FormatAmount(amount, regional());
+}
+
+Amount CTallyApp::ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) {
+    if (fromIndex == toIndex)
+        return 1;
+    CurrencyRecord from{};
+    CurrencyRecord to{};
+    if (!ledger_->Read(fromIndex + 1, kCurrencyTable, &from, sizeof from) ||
+        !ledger_->Read(toIndex + 1, kCurrencyTable, &to, sizeof to))
+        return 1;
+    return LedgerTerms::Factor(from.perEuro, to.perEuro);
+}
+
+std::string CTallyApp::FormatDate(LedgerDate date, bool fullYear) const {
+    return tb::FormatDate(date, fullYear, regional());
+}
+
+int CTallyApp::DaysInMonth(LedgerDate date) const {
+    return tb::DaysInMonth(date);
+}
+
+LedgerDate CTallyApp::HistoryStart() {
+    return tb::HistoryStart(Now(), settings_.historyMonths);
+}
+
+bool CTallyApp::NextOccurrence(const OperationRecord& operation, LedgerDate& next) const {
+    return tb::NextOccurrence(operation, next);
+}
+
+LedgerDate CTallyApp::EffectiveDate(const OperationRecord& operation) {
+    DebitTerms terms;
+    ModeRecord mode{};
+    if (!(operation.flags & kOpTransfer) && GetMode(operation.modeKey, mode))
+        terms = DebitTerms{mode.debitDay, mode.debitDelayDays};
+    return tb::EffectiveDate(operation, terms);
+}
+
+std::int32_t CTallyApp::RepeatAnchor(LedgerDate date, std::uint32_t periodCode) const {
+    return tb::RepeatAnchor(date, periodCode);
+}
+
+std::string CTallyApp::RepeatText(int count, std::uint32_t repeatRule) const {
+    return tb::RepeatText(count, repeatRule);
+}
+
+// --- Balances and period sums ------------------------------------------------------------------
+
+Amount CTallyApp::Balance(std::uint32_t accountKey, LedgerDate instant) {
+    return tb::Balance(*this, accountKey, instant);
+}
+
+Amount CTallyApp::OperationPeriodAmount(const OperationRecord& operation,
+                                        std::uint32_t currencyIndex, LedgerDate from,
+                                        LedgerDate to) {
+    return tb::OperationPeriodAmount(*this, operation, currencyIndex, from, to);
+}
+
+// --- Start-of-run maintenance ------------------------------------------------------------------
+
+void CTallyApp::RunMaintenance(std::uint32_t accountKey, DuePrompt* prompt) {
+    tb::RunMaintenance(*this, accountKey, prompt);
+}
+
+bool CTallyApp::BankFeeFor(const OperationRecord& operation, OperationRecord& fee) {
+    return tb::BankFeeFor(*this, operation, fee);
+}
+
+void CTallyApp::MonthRollOver() {
+    (void)tb::MonthRollOver(*this);
+}
+
+} // namespace tb

@@ -1,0 +1,41 @@
+// The currency rates and deferred-debit terms that turn stored operations into counted figures.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include "ledger/LedgerCalendar.h"
+#include "ledger/Records.h"
+
+namespace tb {
+
+class CDataFile;
+
+class LedgerTerms {
+  public:
+    // Reads table F and table B once; a long pass then needs no further reads for them.
+    static LedgerTerms Load(const CDataFile& ledger);
+
+    // to-rate / from-rate, exactly 1 for the same currency. An index without a readable row
+    // converts nothing (factor 1).
+    Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const;
+    // The operation's mode's deferred debit; none for an unknown mode.
+    DebitTerms DebitOf(std::uint32_t modeKey) const;
+    LedgerDate EffectiveDateOf(const OperationRecord& operation) const {
+        return EffectiveDate(operation, DebitOf(operation.modeKey));
+    }
+
+    void SetRate(std::uint32_t currencyIndex, Amount perEuro);
+    void SetDebit(std::uint32_t modeKey, DebitTerms terms) { debits_[modeKey] = terms; }
+
+    // The rule shared with the single-pair service of the application object.
+    static Amount Factor(Amount fromPerEuro, Amount toPerEuro) { return toPerEuro / fromPerEuro; }
+
+  private:
+    std::array<Amount, kCurrencyCount> perEuro_{};
+    std::array<bool, kCurrencyCount> known_{};
+    std::unordered_map<std::uint32_t, DebitTerms> debits_;
+};
+
+} // namespace tb

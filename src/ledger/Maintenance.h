@@ -1,0 +1,33 @@
+// The maintenance pass that keeps the ledger current: due operations, repetitions and their fees.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ledger/DuePrompt.h"
+#include "ledger/Records.h"
+
+namespace tb {
+
+class CTallyApp;
+
+// The occurrences of a repetitive operation due up to cutoff, each a full record image; only the
+// last one carries the series on (repetitive flag) while repetitions remain.
+std::vector<OperationRecord> DueOccurrences(const OperationRecord& series, LedgerDate cutoff);
+
+// The due prompt's text: account, mode and type, amount and effective date, memo.
+std::string DuePromptText(CTallyApp& app, const OperationRecord& operation);
+
+// Marks operations whose effective date has come, stores the due occurrences of repetitive ones
+// (each with its bank fee) and, with a prompt, lets the user drop operations of accounts with the
+// operation alert. accountKey 0: every account.
+void RunMaintenance(CTallyApp& app, std::uint32_t accountKey, DuePrompt* prompt);
+
+// What the start-up does before the main screen: the maintenance pass over every account, the
+// month roll-over at the first start in a new month, then lastStartTime := now, saved at once so
+// a run that ends abnormally does not roll the same months over again. False when the ledger
+// could not be compacted or the settings not written.
+bool StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt);
+
+} // namespace tb
