@@ -268,13 +268,21 @@ std::size_t RecordImage::MoveTailForGrowth(int table, unsigned n) {
     return start;
 }
 
+void RecordImage::NoteMove(std::size_t start, std::size_t oldLength) {
+    // The part past the old end goes first: when the disk is full that write fails before any
+    // existing byte has moved.
+    Note(oldLength, bytes_.size() - oldLength);
+    Note(start, oldLength - start);
+}
+
 bool RecordImage::GrowTable(int table, unsigned n) {
     if (table == kNoTable || n > kMaxTableCount - Capacity(table))
         return false;
     if (n == 0)
         return true;
-    std::size_t start = MoveTailForGrowth(table, n);
-    Note(start, bytes_.size() - start);
+    const std::size_t oldLength = bytes_.size();
+    const std::size_t start = MoveTailForGrowth(table, n);
+    NoteMove(start, oldLength);
     Note(tables_[table].header, kHeaderSize);
     return true;
 }
@@ -290,6 +298,7 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
     if (DataLength() + std::uint64_t{size} > kMaxDataAreaLength)
         return false;
 
+    const std::size_t oldLength = bytes_.size();
     // 1. the data-area counters
     AddToDataCounters(+1, +1);
     // 2. the body, appended
@@ -310,12 +319,13 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
         *newIndex = count + 1;
 
     // The table's count goes last, so an interrupted write leaves at worst a body without a
-    // slot and changed data-area counters, which later reads ignore.
+    // slot and changed data-area counters, which later reads ignore. (A growth moves the tail in
+    // place and cannot be made safe that way.)
     if (full) {
-        Note(moveStart, bytes_.size() - moveStart);
+        NoteMove(moveStart, oldLength);
     } else {
-        Note(datas_, kHeaderSize);
         Note(bodyPosition, size);
+        Note(datas_, kHeaderSize);
         Note(slot, kSlotSize);
     }
     Note(tables_[table].header, kHeaderSize);
@@ -327,16 +337,17 @@ bool RecordImage::Delete(int table, unsigned index) {
     if (table == kNoTable || index < 1 || index > count)
         return false;
     AddToDataCounters(-1, 0);
-    StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count - 1));
     Note(datas_, kHeaderSize);
+    StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count - 1));
+    if (index < count) {
+        // Slots index+1..count move one place down; the old last slot keeps its bytes. They go
+        // to disk before the count, so an interrupted delete never hides a live record.
+        const std::size_t to = SlotPosition(table, index);
+        const std::size_t length = std::size_t{count - index} * kSlotSize;
+        std::memmove(bytes_.data() + to, bytes_.data() + to + kSlotSize, length);
+        Note(to, length);
+    }
     Note(tables_[table].header, kHeaderSize);
-    if (index == count)
-        return true;
-    // Slots index+1..count move one place down; the old last slot keeps its bytes.
-    const std::size_t to = SlotPosition(table, index);
-    const std::size_t length = std::size_t{count - index} * kSlotSize;
-    std::memmove(bytes_.data() + to, bytes_.data() + to + kSlotSize, length);
-    Note(to, length);
     return true;
 }
 

@@ -84,6 +84,8 @@ class RecordImage {
     // Moves everything after the table's slot array n slots further; returns where the move began.
     std::size_t MoveTailForGrowth(int table, unsigned n);
     void Note(std::size_t offset, std::size_t length) { changes_.push_back({offset, length}); }
+    // Notes the bytes from start to the end after a growth that began with oldLength bytes.
+    void NoteMove(std::size_t start, std::size_t oldLength);
 
     std::vector<std::uint8_t> bytes_;
     std::vector<TableLayout> tables_;

@@ -77,15 +77,15 @@ namespace {
 
 class FaultyFile final : public File {
   public:
-    FaultyFile(FaultyFileSystem& owner, std::unique_ptr<File> inner, bool failWrites)
-        : owner_(owner), inner_(std::move(inner)), failWrites_(failWrites) {}
+    FaultyFile(FaultyFileSystem& owner, std::unique_ptr<File> inner, std::string path)
+        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
     std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) override {
         owner_.Hook("ReadAt");
         return inner_->ReadAt(offset, buffer, size);
     }
     bool WriteAt(std::uint64_t offset, const void* buffer, std::size_t size) override {
         owner_.Hook("WriteAt");
-        if (failWrites_ && owner_.writesAllowed-- <= 0)
+        if (path_ == owner_.failWritesTo && owner_.writesAllowed-- <= 0)
             return false;
         return inner_->WriteAt(offset, buffer, size);
     }
@@ -93,14 +93,13 @@ class FaultyFile final : public File {
     bool Truncate(std::uint64_t length) override { return inner_->Truncate(length); }
     bool Sync() override {
         owner_.Hook("Sync");
-        return failSync_ ? false : inner_->Sync();
+        return path_ == owner_.failSyncOf ? false : inner_->Sync();
     }
-    bool failSync_ = false;
 
   private:
     FaultyFileSystem& owner_;
     std::unique_ptr<File> inner_;
-    bool failWrites_;
+    std::string path_;
 };
 
 } // namespace
@@ -116,9 +115,7 @@ std::unique_ptr<File> FaultyFileSystem::Open(const std::string& path, OpenMode m
     std::unique_ptr<File> file = inner_.Open(path, mode, error);
     if (!file)
         return nullptr;
-    auto faulty = std::make_unique<FaultyFile>(*this, std::move(file), path == failWritesTo);
-    faulty->failSync_ = path == failSyncOf;
-    return faulty;
+    return std::make_unique<FaultyFile>(*this, std::move(file), path);
 }
 
 bool FaultyFileSystem::Exists(const std::string& path) {
