@@ -146,7 +146,7 @@ bool CDataFile::Rewrite(unsigned index, const char* table, const void* buffer, s
 std::uint32_t CDataFile::DrawKey(int table) {
     // A drawn key already in the table is drawn again, so keys stay unique.
     std::uint32_t key = 0;
-    while (key == 0 || image_.IndexOfKey(table, key) != 0)
+    while (key == 0 || image_.HasKey(table, key))
         key = random_.Next();
     return key;
 }

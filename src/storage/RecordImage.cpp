@@ -177,6 +177,7 @@ bool RecordImage::Load(std::vector<std::uint8_t> bytes, RecordImage& image,
     image.tables_ = std::move(tables);
     image.datas_ = position;
     image.changes_.clear();
+    image.keyCounts_.clear();
     return true;
 }
 
@@ -229,6 +230,34 @@ unsigned RecordImage::IndexOfKey(int table, std::uint32_t key) const {
             return i;
     }
     return 0;
+}
+
+bool RecordImage::HasKey(int table, std::uint32_t key) const {
+    if (table == kNoTable)
+        return false;
+    keyCounts_.resize(tables_.size());
+    std::unique_ptr<KeyCounts>& counts = keyCounts_[static_cast<std::size_t>(table)];
+    if (!counts) {
+        counts = std::make_unique<KeyCounts>();
+        counts->reserve(Count(table) * 2u);
+        for (unsigned i = 1; i <= Count(table); ++i)
+            ++(*counts)[SlotAt(table, i).key];
+    }
+    return counts->contains(key);
+}
+
+void RecordImage::CountKey(int table, std::uint32_t key, int delta) {
+    const auto t = static_cast<std::size_t>(table);
+    if (t >= keyCounts_.size() || !keyCounts_[t])
+        return;
+    KeyCounts& counts = *keyCounts_[t];
+    if (delta > 0) {
+        ++counts[key];
+        return;
+    }
+    auto found = counts.find(key);
+    if (found != counts.end() && --found->second == 0)
+        counts.erase(found);
 }
 
 bool RecordImage::Rewrite(int table, unsigned index, const void* buffer, std::size_t size) {
@@ -317,6 +346,7 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
     StoreSlot(bytes_.data() + slot, {offset, key, static_cast<std::uint32_t>(size)});
     if (newIndex)
         *newIndex = count + 1;
+    CountKey(table, key, +1);
 
     // The table's count goes last, so an interrupted write leaves at worst a body without a
     // slot and changed data-area counters, which later reads ignore. (A growth moves the tail in
@@ -336,6 +366,7 @@ bool RecordImage::Delete(int table, unsigned index) {
     const unsigned count = Count(table);
     if (table == kNoTable || index < 1 || index > count)
         return false;
+    CountKey(table, SlotAt(table, index).key, -1);
     AddToDataCounters(-1, 0);
     Note(datas_, kHeaderSize);
     StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count - 1));

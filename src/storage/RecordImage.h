@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "storage/RecordFormat.h"
@@ -45,6 +47,9 @@ class RecordImage {
     const std::uint8_t* Body(int table, unsigned index, std::size_t size) const;
     // First index whose key equals key; 0 for key 0 or not found.
     unsigned IndexOfKey(int table, std::uint32_t key) const;
+    // Whether a slot 1..count holds key; after the first call for a table, a kept set of its keys
+    // answers in constant time (drawing keys asks this on every insert).
+    bool HasKey(int table, std::uint32_t key) const;
 
     [[nodiscard]] bool Rewrite(int table, unsigned index, const void* buffer, std::size_t size);
     // Appends a body and its slot {offset, key, size}; key must be non-zero. Refuses a full table
@@ -81,6 +86,8 @@ class RecordImage {
     }
     bool BodyInside(const SlotEntry& slot, std::size_t size) const;
     void AddToDataCounters(int countDelta, int capacityDelta);
+    // Keeps the table's key set, when there is one, in step with an insert or delete.
+    void CountKey(int table, std::uint32_t key, int delta);
     // Moves everything after the table's slot array n slots further; returns where the move began.
     std::size_t MoveTailForGrowth(int table, unsigned n);
     void Note(std::size_t offset, std::size_t length) { changes_.push_back({offset, length}); }
@@ -91,6 +98,9 @@ class RecordImage {
     std::vector<TableLayout> tables_;
     std::size_t datas_ = 0; // byte position of the "Datas" header
     std::vector<ByteRange> changes_;
+    // Per table, once asked for: how many slots 1..count hold each key.
+    using KeyCounts = std::unordered_map<std::uint32_t, unsigned>;
+    mutable std::vector<std::unique_ptr<KeyCounts>> keyCounts_;
 };
 
 } // namespace tb

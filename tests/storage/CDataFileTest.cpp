@@ -245,18 +245,24 @@ TEST_F(DataFile, RecordBytesRoundTripThroughInsertRewriteAndReopen) {
 }
 
 TEST_F(DataFile, DrawnKeysSkipZeroAndKeysAlreadyInTheTable) {
-    ScriptedRandom scripted({0, 7, 7, 9, 0, 7});
+    ScriptedRandom scripted({0, 7, 7, 9, 0, 7, 7, 7, 11});
     CImportFile staging(files, scripted, path);
     ASSERT_TRUE(staging.Create());
     ASSERT_TRUE(staging.Open());
     auto body = Body("k");
-    ASSERT_TRUE(staging.Insert("J", body.data(), body.size()));
-    ASSERT_TRUE(staging.Insert("J", body.data(), body.size()));
-    ASSERT_TRUE(staging.Insert("H", body.data(), body.size()));
-    EXPECT_EQ(staging.KeyAt(1, "J"), 7u);
-    EXPECT_EQ(staging.KeyAt(2, "J"), 9u);
-    EXPECT_EQ(staging.KeyAt(1, "H"), 7u); // keys are unique per table only
-    EXPECT_EQ(staging.IndexOfKey(9, "J"), 2u);
+    auto insert = [&](const char* table) {
+        unsigned index = 0;
+        EXPECT_TRUE(staging.Insert(table, body.data(), body.size(), &index));
+        return staging.KeyAt(index, table);
+    };
+    EXPECT_EQ(insert("J"), 7u);
+    EXPECT_EQ(insert("J"), 9u);
+    EXPECT_EQ(insert("H"), 7u); // keys are unique per table only
+    ASSERT_TRUE(staging.Delete(1, "J"));
+    EXPECT_EQ(insert("J"), 7u); // free again once its record is deleted
+    EXPECT_EQ(insert("J"), 11u);
+    EXPECT_EQ(staging.IndexOfKey(9, "J"), 1u);
+    EXPECT_EQ(staging.IndexOfKey(11, "J"), 3u);
 }
 
 // With two slots sharing a key (possible in files whose keys were drawn unchecked), Rewrite
