@@ -244,8 +244,9 @@ bool CDataFile::CompactWith(const CompactionPlan& plan) {
         for (unsigned i = 1; i <= image_.Count(from); ++i) {
             const SlotEntry slot = image_.SlotAt(from, i);
             const std::uint8_t* body = image_.Body(from, i, slot.size);
+            // Keys are kept as they are, duplicates included; only a missing one is drawn.
             std::uint32_t key = slot.key;
-            while (key == 0)
+            while (key == 0 || (slot.key == 0 && fresh.HasKey(to, key)))
                 key = random_.Next();
             if (!body || !fresh.Insert(to, body, slot.size, key, nullptr))
                 return finish(false);

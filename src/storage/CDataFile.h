@@ -102,7 +102,7 @@ class CDataFile {
     std::vector<TableInfo> Directory() const;
     // Bytes in the data area that no live slot points to.
     std::uint64_t DeadBytes() const;
-    // Structural problems of the open file, one line each; empty when sound.
+    // Problems of the open file against invariants 1-5, one line each; empty when sound.
     std::vector<std::string> CheckStructure() const;
 
   protected:
