@@ -280,6 +280,18 @@ TEST_F(Compaction, FailureLeavesTheLedgerUntouchedAndRemovesTheTemporary) {
     }
 }
 
+// E is never used by the program, but a file that has records there does not lose them.
+TEST_F(LedgerFile, CompactionKeepsRecordsOfTheUnusedTable) {
+    CLedgerFile ledger(files, random, path);
+    ASSERT_TRUE(ledger.Create());
+    ASSERT_TRUE(ledger.Open());
+    Fill(ledger, "E", {"kept", "too"});
+    const std::uint32_t key = ledger.KeyAt(2, "E");
+    ASSERT_TRUE(ledger.Compact());
+    EXPECT_EQ(Tags(ledger, "E"), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(ledger.KeyAt(2, "E"), key);
+}
+
 TEST(CompactionTarget, ReplacesTheFileNamesExtensionWithTmp) {
     const std::pair<const char*, const char*> cases[] = {
         {"/data/TallyBase.tbk", "/data/TallyBase.tmp"},
