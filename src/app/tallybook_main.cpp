@@ -1,2 +1,115 @@
-// tallybook: the program.
-int main() { return 0; }
+// tallybook: the program, in its device window, or replaying a script headless (--replay).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <QApplication>
+
+#include "entry/DemoDlg.h"
+#include "platform/Platform.h"
+#include "platform/ReplayPlayer.h"
+#include "platform/ReplayProcessLauncher.h"
+#include "platform/ScriptedBackend.h"
+#include "platform/qt/QtBackend.h"
+
+namespace {
+
+struct Options {
+    std::string replay;
+    std::optional<std::string> root;
+    std::string now;
+    bool qt = false;
+};
+
+constexpr int kExitFailure = 1;
+
+// Runs the program's first screen on a backend.
+int RunProgram(tb::DialogBackend& backend, tb::Platform& platform) {
+    tb::CDemoDlg demo(backend, platform);
+    return demo.DoModal();
+}
+
+int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** argv) {
+    tb::Platform& real = system.platform();
+    std::vector<std::uint8_t> bytes;
+    if (!tb::ReadWholeFile(real.files, options.replay, bytes)) {
+        std::cerr << "tallybook: cannot read the script " << options.replay << "\n";
+        return kExitFailure;
+    }
+    tb::ReplayPlayer player(real.inputPanel);
+    player.SetSink([](const tb::LogEvent& event) { std::cout << event.dump() << std::endl; });
+    std::string error;
+    if (!player.AddScript(std::string(bytes.begin(), bytes.end()), error)) {
+        std::cerr << "tallybook: " << options.replay << ": " << error << "\n";
+        return kExitFailure;
+    }
+    // Started programs (the help viewer) are logged, not run.
+    tb::ReplayProcessLauncher launcher(player);
+    tb::Platform platform{real.files,   real.registry,   real.clock,    real.random,
+                          launcher,     real.programEnd, real.password, real.inputPanel,
+                          real.folders, real.regional};
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<tb::DialogBackend> backend;
+    if (options.qt) {
+        application = std::make_unique<QApplication>(argc, argv);
+        backend = std::make_unique<tb::QtBackend>(real.inputPanel, &player);
+    } else {
+        backend = std::make_unique<tb::ScriptedBackend>(player);
+    }
+    try {
+        RunProgram(*backend, platform);
+    } catch (const tb::ReplayFailure& failure) {
+        std::cerr << "tallybook: replay failed: " << failure.what() << "\n";
+        return kExitFailure;
+    }
+    if (!player.Finished()) {
+        std::string message =
+            std::to_string(player.StepsLeft()) + " steps are left after the last dialog closed";
+        player.Log({{"event", "error"}, {"message", message}});
+        std::cerr << "tallybook: replay failed: " << message << "\n";
+        return kExitFailure;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Tallybook, a personal bank-account and budget manager"};
+    Options options;
+    cli.add_option("--replay", options.replay,
+                   "Run on the scripted backend, playing a JSON Lines script, and log to stdout");
+    cli.add_option("--root", options.root, "Keep documents, program files and registry under DIR");
+    cli.add_option("--now", options.now, "Fix the clock (YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)");
+    cli.add_flag("--qt", options.qt, "With --replay: play on the Qt backend (screenshots)");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::optional<tb::LedgerDate> now;
+    if (!options.now.empty()) {
+        now = tb::ParseIsoDate(options.now.c_str());
+        if (!now) {
+            std::cerr << "tallybook: --now " << options.now << " is not a date\n";
+            return kExitFailure;
+        }
+    }
+    if (!options.root) {
+        if (const char* root = std::getenv("TALLYBOOK_ROOT"); root && root[0])
+            options.root = root;
+    }
+    tb::SystemPlatform system(
+        tb::ResolveFolders(
+            options.root,
+            [](const char* name) { return static_cast<const char*>(std::getenv(name)); }),
+        now);
+    if (!options.replay.empty())
+        return Replay(options, system, argc, argv);
+
+    QApplication application(argc, argv);
+    tb::QtBackend backend(system.platform().inputPanel);
+    RunProgram(backend, system.platform());
+    return EXIT_SUCCESS;
+}

@@ -230,10 +230,10 @@ ScrollState Dialog::Scroll(int id) const {
 }
 
 bool Dialog::HasMenuCommand(int command) const {
-    if (!menu_ || command == 0)
+    if (command == 0)
         return false;
-    for (const Menu& menu : menu_->menus) {
-        for (const MenuItem& item : menu.items) {
+    for (const MenuEntry& menu : menu_) {
+        for (const MenuEntry& item : menu.children) {
             if (item.command == command)
                 return true;
         }

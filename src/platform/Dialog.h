@@ -35,8 +35,6 @@ class Dialog {
 
     // --- Running ---------------------------------------------------------------------------
     int DoModal() { return backend_.RunModal(*this); }
-    void ShowModeless() { backend_.ShowModeless(*this); }
-    void CloseModeless() { backend_.CloseModeless(*this); }
     void EndDialog(int result);
     bool HasEnded() const { return ended_; }
     int result() const { return result_; }
@@ -109,8 +107,8 @@ class Dialog {
     ScrollState Scroll(int id) const;
 
     // --- Menu bar, timers, messages --------------------------------------------------------
-    void SetMenuBar(const MenuBar* menu) { menu_ = menu; }
-    const MenuBar* menuBar() const { return menu_; }
+    void SetMenuBar(MenuBar menu) { menu_ = std::move(menu); }
+    const MenuBar& menuBar() const { return menu_; }
     bool HasMenuCommand(int command) const;
 
     void SetTimer(int timerId, int milliseconds);
@@ -161,7 +159,7 @@ class Dialog {
     std::string caption_;
     Rect rect_;
     std::vector<Control> controls_;
-    const MenuBar* menu_ = nullptr;
+    MenuBar menu_;
     std::map<int, int> timers_; // id -> milliseconds
     std::vector<int> invalidated_;
     int focus_ = kNoFocus;

@@ -29,9 +29,11 @@ class DialogBackend {
     virtual ~DialogBackend() = default;
     // Shows the dialog and returns when it has ended, with its result.
     virtual int RunModal(Dialog& dialog) = 0;
-    // The modeless popup: shown at once on top of everything, no parent, no loop.
-    virtual void ShowModeless(Dialog& dialog) = 0;
-    virtual void CloseModeless(Dialog& dialog) = 0;
+    // The one modeless popup ("Your PDA is calculating"): a borderless box of 140 x 28 pixels at
+    // x 50, y 140 with one centred text, on top of every window and without parent. Showing it
+    // again replaces the text; hiding it when hidden does nothing.
+    virtual void ShowWaitPopup(const std::string& text) = 0;
+    virtual void HideWaitPopup() = 0;
     // An information box with OK.
     virtual void MessageBox(Dialog* owner, const std::string& text) = 0;
     // A question with Yes and No; true for Yes.

@@ -16,12 +16,12 @@ std::string FormatColor(Rgb color) {
     return text;
 }
 
-nlohmann::json DumpControl(Dialog& dialog, const Control& control) {
-    nlohmann::json entry = {{"id", control.id},
-                            {"kind", ControlKindName(control.kind)},
-                            {"text", control.ShownText()},
-                            {"visible", control.visible},
-                            {"enabled", control.enabled}};
+LogEvent DumpControl(Dialog& dialog, const Control& control) {
+    LogEvent entry = {{"id", control.id},
+                      {"kind", ControlKindName(control.kind)},
+                      {"text", control.ShownText()},
+                      {"visible", control.visible},
+                      {"enabled", control.enabled}};
     switch (control.kind) {
     case ControlKind::DropDown:
     case ControlKind::ListBox:
@@ -68,8 +68,8 @@ nlohmann::json DumpControl(Dialog& dialog, const Control& control) {
     return entry;
 }
 
-nlohmann::json DumpDialog(Dialog& dialog) {
-    nlohmann::json controls = nlohmann::json::array();
+LogEvent DumpDialog(Dialog& dialog) {
+    LogEvent controls = LogEvent::array();
     for (const Control& control : dialog.controls())
         controls.push_back(DumpControl(dialog, control));
     return {{"dialog", dialog.id()},

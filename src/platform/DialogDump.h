@@ -7,15 +7,18 @@
 
 namespace tb {
 
+// Log lines and dumps keep their keys in the order written ("event" first).
+using LogEvent = nlohmann::ordered_json;
+
 // Colours as "#rrggbb".
 std::string FormatColor(Rgb color);
 
 // One control: id, kind, text, visible, enabled, and what its kind has (items and selection,
 // checked, date, scroll range/page/position, text colour, limit, caret, bitmap); owner-drawn
 // controls add "drawing", the display list of their owner-draw handler.
-nlohmann::json DumpControl(Dialog& dialog, const Control& control);
+LogEvent DumpControl(Dialog& dialog, const Control& control);
 
 // {"dialog": id, "caption": ..., "focus": id, "timers": [...], "controls": [...]}
-nlohmann::json DumpDialog(Dialog& dialog);
+LogEvent DumpDialog(Dialog& dialog);
 
 } // namespace tb

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -57,20 +59,15 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// Menu bars; a command of 0 is a separator.
-struct MenuItem {
+// A menu bar as the dialog shows it: top-level menus with a title and items; an item with
+// command 0 and no text is a separator.
+struct MenuEntry {
     int command = 0;
-    const char* text = "";
+    std::string text;
+    std::vector<MenuEntry> children;
 };
 
-struct Menu {
-    const char* title = "";
-    std::span<const MenuItem> items;
-};
-
-struct MenuBar {
-    std::span<const Menu> menus;
-};
+using MenuBar = std::vector<MenuEntry>;
 
 // The 8-point system font on the 240-pixel screen: 160 units span 240 pixels across, and a unit
 // is 13/8 of a pixel down.

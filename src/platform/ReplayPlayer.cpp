@@ -29,7 +29,7 @@ class RunScope {
     ReplayHooks& hooks_;
 };
 
-nlohmann::json ChoiceJson(const FileChoice& choice) {
+LogEvent ChoiceJson(const FileChoice& choice) {
     return {{"mode", choice.save ? "save" : "open"},
             {"filter", choice.filter},
             {"name", choice.defaultName},
@@ -51,7 +51,7 @@ bool ReplayPlayer::AddScript(const std::string& text, std::string& error) {
     return true;
 }
 
-void ReplayPlayer::Log(nlohmann::json event) {
+void ReplayPlayer::Log(LogEvent event) {
     if (sink_)
         sink_(event);
     log_.push_back(std::move(event));
@@ -144,8 +144,8 @@ ActionResult ReplayPlayer::Apply(ReplayStep& step, Dialog& top, ReplayHooks& hoo
         inputPanel_.SetShown(step.value);
         return ActionResult::Done();
     case StepAction::Dump: {
-        nlohmann::json event = DumpDialog(top);
-        event["event"] = "dump";
+        LogEvent event = {{"event", "dump"}};
+        event.update(DumpDialog(top));
         Log(std::move(event));
         return ActionResult::Done();
     }
@@ -172,8 +172,9 @@ ActionResult ReplayPlayer::Expect(const ReplayStep& step, Dialog& top) {
     if (!control)
         return ActionResult::Fail("dialog " + std::to_string(top.id()) + " has no control " +
                                   std::to_string(step.id));
-    nlohmann::json actual = DumpControl(top, *control);
-    for (const auto& [key, wanted] : step.source.items()) {
+    LogEvent actual = DumpControl(top, *control);
+    for (const auto& [key, written] : step.source.items()) {
+        LogEvent wanted = LogEvent::parse(written.dump());
         if (key == "do" || key == "dialog" || key == "id")
             continue;
         std::string field = key == "index" ? "selection" : key;
@@ -199,15 +200,14 @@ ReplayStep ReplayPlayer::TakeAnswer(const std::string& waiting) {
     return answer;
 }
 
-void ReplayPlayer::ModelessOpened(Dialog& dialog) {
-    Log({{"event", "open"},
-         {"dialog", dialog.id()},
-         {"caption", dialog.caption()},
-         {"modeless", true}});
-}
-
-void ReplayPlayer::ModelessClosed(Dialog& dialog) {
-    Log({{"event", "close"}, {"dialog", dialog.id()}, {"modeless", true}});
+void ReplayPlayer::WaitPopup(bool shown, const std::string& text) {
+    if (!shown && !waitPopupShown_)
+        return;
+    waitPopupShown_ = shown;
+    if (shown)
+        Log({{"event", "wait"}, {"shown", true}, {"text", text}});
+    else
+        Log({{"event", "wait"}, {"shown", false}});
 }
 
 void ReplayPlayer::Message(Dialog* owner, const std::string& text) {
@@ -235,10 +235,9 @@ std::optional<std::string> ReplayPlayer::File(Dialog* owner, const FileChoice& c
     ReplayStep answer = TakeAnswer(waiting);
     if (answer.action != StepAction::File)
         Fail(answer.Describe() + ": " + waiting + " takes {\"file\": PATH} or {\"file\": null}");
-    nlohmann::json event = ChoiceJson(choice);
-    event["event"] = "file";
-    event["dialog"] = OwnerId(owner);
-    event["answer"] = answer.file ? nlohmann::json(*answer.file) : nlohmann::json(nullptr);
+    LogEvent event = {{"event", "file"}, {"dialog", OwnerId(owner)}};
+    event.update(ChoiceJson(choice));
+    event["answer"] = answer.file ? LogEvent(*answer.file) : LogEvent(nullptr);
     Log(std::move(event));
     return answer.file;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
+#include "platform/DialogDump.h"
 #include "platform/ReplayStep.h"
 #include "platform/SystemServices.h"
 
@@ -48,17 +49,17 @@ class ReplayPlayer {
     std::size_t StepsLeft() const { return steps_.size(); }
 
     // Every event is kept and also handed to the sink (the replay prints it as it happens).
-    void SetSink(std::function<void(const nlohmann::json&)> sink) { sink_ = std::move(sink); }
-    void Log(nlohmann::json event);
-    const std::vector<nlohmann::json>& log() const { return log_; }
+    void SetSink(std::function<void(const LogEvent&)> sink) { sink_ = std::move(sink); }
+    void Log(LogEvent event);
+    const std::vector<LogEvent>& log() const { return log_; }
 
     // Runs a modal dialog: logs its opening, initialises it, plays steps until it ends, logs its
     // closing and returns its result.
     int RunModal(Dialog& dialog, ReplayHooks& hooks);
     Dialog* top() const { return stack_.empty() ? nullptr : stack_.back(); }
 
-    void ModelessOpened(Dialog& dialog);
-    void ModelessClosed(Dialog& dialog);
+    // Logs the wait popup appearing with its text, and going; repeated hides are not logged.
+    void WaitPopup(bool shown, const std::string& text);
     // The answer the script gives; each consumes the next step, which must be an answer.
     void Message(Dialog* owner, const std::string& text);
     bool Question(Dialog* owner, const std::string& text);
@@ -77,8 +78,9 @@ class ReplayPlayer {
     InputPanel& inputPanel_;
     std::deque<ReplayStep> steps_;
     std::vector<Dialog*> stack_;
-    std::vector<nlohmann::json> log_;
-    std::function<void(const nlohmann::json&)> sink_;
+    std::vector<LogEvent> log_;
+    std::function<void(const LogEvent&)> sink_;
+    bool waitPopupShown_ = false;
 };
 
 } // namespace tb

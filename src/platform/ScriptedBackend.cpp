@@ -23,9 +23,9 @@ ScriptedBackend& ScriptedBackend::Then(std::optional<int> dialog,
     return *this;
 }
 
-std::vector<nlohmann::json> ScriptedBackend::Events(const std::string& kind) const {
-    std::vector<nlohmann::json> events;
-    for (const nlohmann::json& event : player_.log()) {
+std::vector<LogEvent> ScriptedBackend::Events(const std::string& kind) const {
+    std::vector<LogEvent> events;
+    for (const LogEvent& event : player_.log()) {
         if (event.value("event", "") == kind)
             events.push_back(event);
     }
@@ -42,14 +42,12 @@ int ScriptedBackend::RunModal(Dialog& dialog) {
     return player_.RunModal(dialog, *this);
 }
 
-void ScriptedBackend::ShowModeless(Dialog& dialog) {
-    player_.ModelessOpened(dialog);
-    DialogDriver(dialog).Init();
+void ScriptedBackend::ShowWaitPopup(const std::string& text) {
+    player_.WaitPopup(true, text);
 }
 
-void ScriptedBackend::CloseModeless(Dialog& dialog) {
-    dialog.KillAllTimers();
-    player_.ModelessClosed(dialog);
+void ScriptedBackend::HideWaitPopup() {
+    player_.WaitPopup(false, {});
 }
 
 void ScriptedBackend::MessageBox(Dialog* owner, const std::string& text) {

@@ -45,7 +45,7 @@ inline constexpr int kWeightBold = 700;
 enum class TextAlign { Left, Center, Right };
 
 struct Font {
-    int height = 13; // pixels, the handheld's 8-point system font
+    int height = 11; // pixels: the dialog font on the 240-pixel screen
     int weight = kWeightNormal;
 };
 

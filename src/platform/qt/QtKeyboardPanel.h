@@ -1,0 +1,18 @@
+// The on-screen keyboard panel: keys that type into the focused field without taking the focus.
+#pragma once
+
+#include <QWidget>
+
+namespace tb {
+
+class QtKeyboardPanel final : public QWidget {
+  public:
+    static constexpr int kHeight = 80;
+    explicit QtKeyboardPanel(QWidget* parent);
+
+  private:
+    // Sends the key to the focused widget as if typed.
+    void Type(int key, const QString& text);
+};
+
+} // namespace tb

@@ -1,0 +1,30 @@
+// Owner-draw requests answered with a QPainter surface; taps become the control's action.
+#include "platform/qt/QtOwnerDrawWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/DialogDriver.h"
+#include "platform/qt/QtSurface.h"
+
+namespace tb {
+
+QtOwnerDrawWidget::QtOwnerDrawWidget(Dialog& dialog, int id, std::function<void()> pressed,
+                                     QWidget* parent)
+    : QWidget(parent), dialog_(dialog), id_(id), pressed_(std::move(pressed)) {
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void QtOwnerDrawWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    QtSurface surface(painter);
+    DialogDriver(dialog_).DrawControl(id_, surface);
+}
+
+void QtOwnerDrawWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        pressed_)
+        pressed_();
+}
+
+} // namespace tb
