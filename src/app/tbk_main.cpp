@@ -1,2 +1,10 @@
 // tbk: the headless ledger tool.
-int main() { return 0; }
+#include <clocale>
+#include <iostream>
+
+#include "app/tbk/TbkTool.h"
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    return tb::RunTbk(argc, argv, std::cout, std::cerr);
+}

@@ -93,6 +93,11 @@ void CTallyApp::CloseLedger() {
     counts_ = {};
 }
 
+std::unique_ptr<CLedgerFile> CTallyApp::ReleaseLedger() {
+    counts_ = {};
+    return std::move(ledger_);
+}
+
 bool CTallyApp::LoadSettingsAndCounts() {
     ReloadCounts();
     if (ledger_->Count(kSettingsTable) != 1)

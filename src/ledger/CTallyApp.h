@@ -45,6 +45,9 @@ public:
     // Opens an existing ledger, reads the settings row and the counts.
     [[nodiscard]] bool OpenLedger(const std::string& path);
     void CloseLedger();
+    // Hands over the open ledger object (still open, so its lock stays held); the application
+    // is left without a ledger.
+    std::unique_ptr<CLedgerFile> ReleaseLedger();
     bool HasLedger() const { return ledger_ != nullptr && ledger_->IsOpen(); }
     CLedgerFile& ledger() { return *ledger_; }
     const FileError& LastFileError() const { return lastFileError_; }

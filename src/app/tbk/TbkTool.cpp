@@ -1,0 +1,282 @@
+// tbk commands over a ledger file. Output is plain text, or JSON with --json.
+#include "app/tbk/TbkTool.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <optional>
+
+#include "app/tbk/RecordJson.h"
+#include "ledger/Balances.h"
+#include "ledger/CTallyApp.h"
+#include "ledger/CurrencyCodes.h"
+#include "ledger/LedgerCheck.h"
+#include "ledger/Maintenance.h"
+
+namespace tb {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct Options {
+    std::string root;
+    std::string now;
+    std::string file;
+    bool force = false;
+    bool asJson = false;
+    std::string at;
+};
+
+std::optional<LedgerDate> DateOption(const std::string& text, std::ostream& err) {
+    if (text.empty())
+        return std::nullopt;
+    auto date = ParseIsoDate(text.c_str());
+    if (!date)
+        err << "tbk: not a date: " << text << " (use YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)\n";
+    return date;
+}
+
+std::string FileErrorText(const FileError& error) {
+    return FileErrorMessage(error, false);
+}
+
+// Text form of a JSON value for the plain dump: dates as "ISO (seconds)", strings quoted.
+std::string Plain(const json& value) {
+    if (value.is_object() && value.contains("iso"))
+        return value["iso"].get<std::string>() + " (" + std::to_string(value["seconds"].get<long long>()) + ")";
+    return value.dump();
+}
+
+json DumpJson(CLedgerFile& file) {
+    json dump;
+    dump["file"] = file.Path();
+    json directory = json::array();
+    for (const TableInfo& table : file.Directory())
+        directory.push_back({{"name", table.name}, {"count", table.count}, {"capacity", table.capacity}});
+    dump["directory"] = directory;
+    json tables = json::object();
+    for (const TableInfo& table : file.Directory()) {
+        std::size_t size = RecordSize(table.name);
+        if (table.name == kDataAreaName || size == 0)
+            continue;
+        json rows = json::array();
+        std::vector<std::uint8_t> buffer(size);
+        unsigned count = file.Count(table.name.c_str());
+        for (unsigned i = 1; i <= count; ++i) {
+            json row{{"index", i}, {"key", file.KeyAt(i, table.name.c_str())}};
+            if (!file.Read(i, table.name.c_str(), buffer.data(), size)) {
+                row["error"] = "cannot be read";
+            } else {
+                const json record = RecordJson(table.name, buffer.data());
+                row.update(record);
+            }
+            rows.push_back(row);
+        }
+        tables[table.name] = rows;
+    }
+    dump["tables"] = tables;
+    dump["deadBytes"] = file.DeadBytes();
+    return dump;
+}
+
+void PrintDump(const json& dump, std::ostream& out) {
+    out << "directory\n";
+    for (const auto& table : dump["directory"])
+        out << "  " << table["name"].get<std::string>() << " " << table["count"] << "/"
+            << table["capacity"] << "\n";
+    for (const auto& [name, rows] : dump["tables"].items()) {
+        out << "table " << name << " (" << rows.size() << ")\n";
+        for (const auto& row : rows) {
+            out << "  #" << row["index"];
+            for (const auto& [field, value] : row.items()) {
+                if (field != "index")
+                    out << " " << field << "=" << Plain(value);
+            }
+            out << "\n";
+        }
+    }
+    out << "dead bytes " << dump["deadBytes"] << "\n";
+}
+
+class Tool {
+public:
+    Tool(const Options& options, std::optional<LedgerDate> now, std::ostream& out, std::ostream& err)
+        : options_(options), system_(Folders(options), now), out_(out), err_(err) {}
+
+    int Create() {
+        FileSystem& files = platform().files;
+        if (files.Exists(options_.file) && !options_.force) {
+            err_ << "tbk: " << options_.file << " exists; use --force to replace it\n";
+            return 1;
+        }
+        CTallyApp app(platform());
+        if (!app.CreateLedger(options_.file)) {
+            err_ << FileErrorMessage(app.LastFileError(), true) << "\n";
+            return 1;
+        }
+        out_ << "created " << options_.file << "\n";
+        return 0;
+    }
+
+    int Dump() {
+        CLedgerFile file(platform().files, platform().random, options_.file);
+        if (!file.Open()) {
+            err_ << FileErrorText(file.LastError()) << "\n";
+            return 1;
+        }
+        json dump = DumpJson(file);
+        if (options_.asJson)
+            out_ << dump.dump(2) << "\n";
+        else
+            PrintDump(dump, out_);
+        return 0;
+    }
+
+    int Check() {
+        std::vector<std::string> problems;
+        CLedgerFile file(platform().files, platform().random, options_.file);
+        if (file.Open()) {
+            problems = CheckLedger(file);
+        } else if (file.LastError().cause == FileCause::InvalidFile) {
+            std::vector<std::uint8_t> bytes;
+            ReadWholeFile(platform().files, options_.file, bytes);
+            problems = CheckFileBytes(bytes);
+            if (problems.empty())
+                problems.push_back("file cannot be opened as a ledger");
+        } else {
+            err_ << FileErrorText(file.LastError()) << "\n";
+            return 1;
+        }
+        for (const std::string& problem : problems)
+            out_ << problem << "\n";
+        if (problems.empty())
+            out_ << "ok\n";
+        return problems.empty() ? 0 : 1;
+    }
+
+    int Balance(std::optional<LedgerDate> at) {
+        CTallyApp app(platform());
+        if (!OpenApp(app))
+            return 1;
+        const LedgerDate instant = at.value_or(app.Now());
+        json lines = json::array();
+        for (const AccountBalance& account : AccountBalances(app, instant)) {
+            if (options_.asJson) {
+                lines.push_back({{"account", account.name},
+                                 {"key", account.key},
+                                 {"currency", account.isoCode},
+                                 {"currencyIndex", account.currencyIndex},
+                                 {"balance", account.balance},
+                                 {"text", app.FormatAmount(account.balance)}});
+            } else {
+                out_ << account.name << "\t" << app.FormatAmount(account.balance) << " "
+                     << account.isoCode << "\n";
+            }
+        }
+        if (options_.asJson) {
+            char buffer[24];
+            out_ << json{{"at", FormatIsoDate(instant, buffer)}, {"accounts", lines}}.dump(2) << "\n";
+        }
+        return 0;
+    }
+
+    int Maintain() {
+        CTallyApp app(platform());
+        if (!OpenApp(app))
+            return 1;
+        const unsigned before = app.counts().operations;
+        KeepAllDuePrompt keepAll;
+        StartOfRunMaintenance(app, &keepAll);
+        if (!app.SaveSettings()) {
+            err_ << "tbk: the settings could not be written to " << options_.file << "\n";
+            return 1;
+        }
+        out_ << "maintained " << options_.file << ": " << before << " operations before, "
+             << app.counts().operations << " after\n";
+        return 0;
+    }
+
+private:
+    bool OpenApp(CTallyApp& app) {
+        if (app.OpenLedger(options_.file))
+            return true;
+        err_ << FileErrorText(app.LastFileError()) << "\n";
+        return false;
+    }
+
+    static tb::Folders Folders(const Options& options) {
+        std::optional<std::string> root;
+        if (!options.root.empty())
+            root = options.root;
+        else if (const char* env = std::getenv("TALLYBOOK_ROOT"); env && *env)
+            root = env;
+        return ResolveFolders(root, [](const char* name) { return std::getenv(name); });
+    }
+    Platform& platform() { return system_.platform(); }
+
+    const Options& options_;
+    SystemPlatform system_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace
+
+int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    CLI::App cli{"tbk: a headless tool over a Tallybook ledger file"};
+    cli.require_subcommand(1);
+    Options options;
+    cli.add_option("--root", options.root, "keep documents, program folder and registry under DIR");
+    cli.add_option("--now", options.now, "act as if the current time were DATE (YYYY-MM-DD[THH:MM:SS])");
+
+    auto* create = cli.add_subcommand("create", "create a new ledger with the default rows");
+    create->add_option("FILE", options.file)->required();
+    create->add_flag("--force", options.force, "replace an existing file");
+
+    auto* dump = cli.add_subcommand("dump", "print the directory and every record");
+    dump->add_option("FILE", options.file)->required();
+    dump->add_flag("--json", options.asJson, "JSON output");
+
+    auto* check = cli.add_subcommand("check", "validate the file's structure");
+    check->add_option("FILE", options.file)->required();
+
+    auto* balance = cli.add_subcommand("balance", "every account's balance at an instant");
+    balance->add_option("FILE", options.file)->required();
+    balance->add_option("--at", options.at, "the instant (default: now)");
+    balance->add_flag("--json", options.asJson, "JSON output");
+
+    auto* maintain = cli.add_subcommand(
+        "maintain", "what a start does: due operations, repetitions, month roll-over, start time");
+    maintain->add_option("FILE", options.file)->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e, out, err);
+    }
+
+    std::optional<LedgerDate> now;
+    if (!options.now.empty()) {
+        now = DateOption(options.now, err);
+        if (!now)
+            return 2;
+    }
+    Tool tool(options, now, out, err);
+    if (*create)
+        return tool.Create();
+    if (*dump)
+        return tool.Dump();
+    if (*check)
+        return tool.Check();
+    if (*balance) {
+        std::optional<LedgerDate> at;
+        if (!options.at.empty() && !(at = DateOption(options.at, err)))
+            return 2;
+        return tool.Balance(at);
+    }
+    if (*maintain)
+        return tool.Maintain();
+    return 2;
+}
+
+} // namespace tb

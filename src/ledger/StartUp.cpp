@@ -1,0 +1,197 @@
+// The program's run. The ledger stays locked from the first open to the end, the user's work
+// goes to a working copy, and the ledger is only ever replaced atomically, so a crash at any
+// point leaves a complete ledger and, after the main screen opened, the work in the copy.
+#include "ledger/StartUp.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "ledger/CTallyApp.h"
+#include "ledger/LedgerCheck.h"
+#include "ledger/Maintenance.h"
+
+namespace tb {
+
+namespace {
+
+inline constexpr const char* kSubFolders[] = {kImportFolder, kExportFolder, kImportedFolder};
+
+std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
+std::string DefaultLedgerFileName() {
+    return std::string(kDefaultLedgerName) + "." + kLedgerExtension;
+}
+
+// Where the ledger is, or nullopt when the registry names none or its file is gone.
+std::optional<std::string> LocateLedger(Platform& platform) {
+    auto path = platform.registry.ReadString(kAppRegistryKey, kDataFileValue);
+    if (!path || path->empty() || !platform.files.Exists(*path))
+        return std::nullopt;
+    return path;
+}
+
+void CreateDocumentFolders(Platform& platform) {
+    platform.files.CreateFolder(platform.folders.documents);
+    for (const char* sub : kSubFolders)
+        platform.files.CreateFolder(Join(platform.folders.documents, sub));
+}
+
+// Asks where the ledger goes (or is) and remembers it; nullopt when the user cancelled.
+std::optional<std::string> ChooseLedger(Platform& platform, StartUpScreens& screens) {
+    const int choice = screens.FirstInstallChoice();
+    const bool save = choice != kChoicePreviousData;
+    if (!save) {
+        // Previous data back: the default ledger left in the program folder moves to documents.
+        platform.files.Rename(Join(platform.folders.program, DefaultLedgerFileName()),
+                              Join(platform.folders.documents, DefaultLedgerFileName()));
+    }
+    auto chosen = screens.ChooseLedgerFile(save, platform.folders.documents, DefaultLedgerFileName());
+    if (!chosen)
+        return std::nullopt;
+    screens.HideWaitPopup();
+    screens.ShowWaitPopup();
+    if (save)
+        platform.files.Remove(*chosen);
+    platform.registry.WriteString(kAppRegistryKey, kDataFileValue, *chosen);
+    return chosen;
+}
+
+bool SameBytes(Platform& platform, const std::string& a, const std::string& b) {
+    std::vector<std::uint8_t> left, right;
+    return ReadWholeFile(platform.files, a, left) && ReadWholeFile(platform.files, b, right) &&
+           left == right;
+}
+
+// A sound ledger file at path (opens, and passes the structure and ledger checks).
+bool IsSoundLedger(Platform& platform, const std::string& path) {
+    CLedgerFile file(platform.files, platform.random, path);
+    return file.Open() && CheckLedger(file).empty();
+}
+
+// Offers back the work of an interrupted run. The ledger is open (and locked) in app.
+void OfferInterruptedWork(CTallyApp& app, StartUpScreens& screens, const std::string& ledgerPath,
+                          const std::string& workingCopy) {
+    Platform& platform = app.platform();
+    if (!platform.files.Exists(workingCopy) || !IsSoundLedger(platform, workingCopy) ||
+        SameBytes(platform, ledgerPath, workingCopy))
+        return;
+    if (!screens.AskYesNo(RestoreWorkQuestion(ledgerPath)))
+        return;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(platform.files, workingCopy, bytes))
+        return;
+    // Keep the lock while replacing: the old file stays open until the new one is in place.
+    auto held = app.ReleaseLedger();
+    const bool replaced = ReplaceFileAtomically(platform.files, ledgerPath, bytes.data(), bytes.size());
+    held.reset();
+    if (!replaced)
+        screens.ShowMessage("The work could not be restored; the ledger is kept as it was.");
+    if (!app.OpenLedger(ledgerPath))
+        app.FatalFileError(app.LastFileError(), false);
+}
+
+// Copies a file into a fresh copy that is on disk before this returns.
+bool CopyToWorkingCopy(Platform& platform, const std::string& from, const std::string& to) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(platform.files, from, bytes))
+        return false;
+    auto copy = platform.files.Open(to, OpenMode::CreateExclusive, nullptr);
+    return copy && copy->WriteAt(0, bytes.data(), bytes.size()) && copy->Sync();
+}
+
+} // namespace
+
+std::string LedgerInUseMessage(const std::string& path) {
+    return "The ledger " + path +
+           " is in use by another program. Close Tallybook (or the other program) there, then "
+           "start again.";
+}
+
+std::string RestoreWorkQuestion(const std::string& path) {
+    return "Tallybook did not end normally last time, and work from that run was not saved to " +
+           path + ".\nRestore that work now?";
+}
+
+std::string WorkingCopyPath(const std::string& programFolder, const std::string& ledgerPath) {
+    const std::string base = std::filesystem::path(ledgerPath).stem().string();
+    return Join(programFolder, base + "." + kWorkingCopyExtension);
+}
+
+int RunProgram(CTallyApp& app, StartUpScreens& screens) {
+    Platform& platform = app.platform();
+    screens.ShowWaitPopup();
+    auto located = LocateLedger(platform);
+    CreateDocumentFolders(platform);
+    if (!located) {
+        located = ChooseLedger(platform, screens);
+        if (!located) {
+            screens.HideWaitPopup();
+            return 0;
+        }
+    }
+    const std::string ledgerPath = *located;
+    const std::string workingCopy = WorkingCopyPath(platform.folders.program, ledgerPath);
+
+    bool created = false;
+    if (!platform.files.Exists(ledgerPath)) {
+        platform.files.CreateFolder(platform.folders.program);
+        if (!app.CreateLedger(ledgerPath)) {
+            screens.HideWaitPopup();
+            app.FatalFileError(app.LastFileError(), true);
+            return 1;
+        }
+        created = true;
+    } else if (!app.OpenLedger(ledgerPath)) {
+        screens.HideWaitPopup();
+        if (app.LastFileError().cause == FileCause::SharingViolation) {
+            screens.ShowMessage(LedgerInUseMessage(ledgerPath));
+            return 1;
+        }
+        app.FatalFileError(app.LastFileError(), false);
+        return 1;
+    }
+    if (!created)
+        OfferInterruptedWork(app, screens, ledgerPath, workingCopy);
+    if (!app.HasLedger())
+        return 1;
+
+    // Saved at once: a crash later in the run must not make the next start roll the month over
+    // a second time.
+    StartOfRunMaintenance(app, &screens.DueOperationPrompt());
+    if (!app.SaveSettings()) {
+        screens.HideWaitPopup();
+        app.FatalFileError(FileError{FileCause::Generic, ledgerPath}, false);
+        return 1;
+    }
+
+    // The ledger object stays open (and locked) for the whole run.
+    std::unique_ptr<CLedgerFile> ledgerLock = app.ReleaseLedger();
+    platform.files.CreateFolder(platform.folders.program);
+    if (!CopyToWorkingCopy(platform, ledgerPath, workingCopy) || !app.OpenLedger(workingCopy)) {
+        screens.HideWaitPopup();
+        screens.ShowMessage("The working copy " + workingCopy +
+                            " could not be made; the ledger is left as it was.");
+        platform.files.Remove(workingCopy);
+        return 1;
+    }
+
+    screens.HideWaitPopup();
+    screens.RunMainScreen(app);
+
+    // The settings go into the working copy, which then replaces the ledger in one step.
+    const bool saved = app.SaveSettings();
+    app.CloseLedger();
+    std::vector<std::uint8_t> work;
+    if (!saved || !ReadWholeFile(platform.files, workingCopy, work) ||
+        !ReplaceFileAtomically(platform.files, ledgerPath, work.data(), work.size())) {
+        screens.ShowMessage("Your work could not be saved to " + ledgerPath +
+                            ". It is kept in " + workingCopy +
+                            " and will be offered back at the next start.");
+        return 1;
+    }
+    ledgerLock.reset();
+    platform.files.Remove(workingCopy);
+    return 0;
+}
+
+} // namespace tb

@@ -1,0 +1,272 @@
+// tbk as a script meets it: create, dump and check, on its own ledgers and on hand-built bytes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "app/tbk/TbkTool.h"
+#include "ledger/Records.h"
+#include "support/FakePlatform.h"
+
+namespace tb {
+namespace {
+
+using testing::TempDir;
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Tbk(std::vector<std::string> args) {
+    args.insert(args.begin(), "tbk");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out, err;
+    int status = RunTbk(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Writes a ledger's bytes the way the format lays them out, without the engine.
+class LedgerBytes {
+public:
+    template <typename Record> void Add(const char* table, std::uint32_t key, const Record& r) {
+        rows_.push_back({table, key, std::string(reinterpret_cast<const char*>(&r), sizeof r)});
+    }
+    void AddDeadBody(std::size_t size) { dead_ += size; }
+
+    std::string Bytes() const {
+        const char* names[] = {"J", "A", "B", "C", "D", "E", "F", "G", "H", "I"};
+        std::string directory, data(dead_, '\xEE');
+        for (const char* name : names) {
+            std::string slots;
+            for (const Row& row : rows_) {
+                if (row.table != name)
+                    continue;
+                slots += U32(static_cast<std::uint32_t>(data.size())) + U32(row.key) +
+                         U32(static_cast<std::uint32_t>(row.body.size()));
+                data += row.body;
+            }
+            auto count = static_cast<std::uint16_t>(slots.size() / 12);
+            directory += Header(name, count, count) + slots;
+        }
+        auto live = static_cast<std::uint16_t>(rows_.size());
+        return directory + Header("Datas", live, live) + data;
+    }
+
+private:
+    struct Row {
+        std::string table;
+        std::uint32_t key;
+        std::string body;
+    };
+    static std::string U32(std::uint32_t v) { return std::string(reinterpret_cast<char*>(&v), 4); }
+    static std::string Header(const char* name, std::uint16_t count, std::uint16_t capacity) {
+        std::string h(12, '\0');
+        std::memcpy(h.data(), name, std::strlen(name));
+        std::memcpy(h.data() + 8, &count, 2);
+        std::memcpy(h.data() + 10, &capacity, 2);
+        return h;
+    }
+    std::vector<Row> rows_;
+    std::size_t dead_ = 0;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TbkTool : public ::testing::Test {
+protected:
+    std::string Path(const char* name) { return dir.File(name); }
+    Result Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--root", dir.path(), "--now", "2004-03-05T10:00:00"});
+        return Tbk(args);
+    }
+    TempDir dir;
+};
+
+TEST_F(TbkTool, CreateRefusesToReplaceWithoutForce) {
+    const std::string path = Path("a.tbk");
+    ASSERT_EQ(Run({"create", path}).status, 0);
+    const std::string first = ReadFile(path);
+    Result again = Run({"create", path});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("--force"), std::string::npos);
+    EXPECT_EQ(ReadFile(path), first);
+    EXPECT_EQ(Run({"create", "--force", path}).status, 0);
+    EXPECT_EQ(Run({"check", path}).out, "ok\n");
+}
+
+TEST_F(TbkTool, DumpShowsTheDirectoryAndDefaultRows) {
+    const std::string path = Path("a.tbk");
+    ASSERT_EQ(Run({"create", path}).status, 0);
+    Result dump = Run({"dump", "--json", path});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    auto json = nlohmann::json::parse(dump.out);
+    std::vector<std::string> directory;
+    for (auto& t : json["directory"])
+        directory.push_back(t["name"].get<std::string>() + " " + std::to_string(t["count"].get<int>()) +
+                            "/" + std::to_string(t["capacity"].get<int>()));
+    EXPECT_EQ(directory, (std::vector<std::string>{"J 0/50", "A 0/5", "B 4/10", "C 16/30", "D 6/12",
+                                                   "E 0/0", "F 24/24", "G 0/0", "H 0/0", "I 1/1",
+                                                   "Datas 51/51"}));
+    EXPECT_EQ(json["tables"]["F"][8]["name"], "Franc(FRF)");
+    EXPECT_FLOAT_EQ(json["tables"]["F"][8]["perEuro"].get<float>(), 6.55957f);
+    EXPECT_EQ(json["tables"]["I"][0]["lastStartTime"]["iso"], "2004-03-05T10:00:00");
+    EXPECT_EQ(json["deadBytes"], 0);
+
+    Result text = Run({"dump", path});
+    EXPECT_NE(text.out.find("  B 4/10\n"), std::string::npos);
+    EXPECT_NE(text.out.find("name=\"Cheque\""), std::string::npos);
+}
+
+TEST_F(TbkTool, DumpDecodesEveryFieldOfAHandBuiltLedger) {
+    LedgerBytes ledger;
+    ledger.AddDeadBody(112);
+    OperationRecord op{};
+    op.accountKey = 11;
+    op.amount = 12.5f;
+    op.currencyIndex = 8;
+    op.modeKey = 21;
+    op.typeKey = 31;
+    op.date = testing::Date(2004, 3, 5);
+    op.twinKey = 0;
+    op.seriesKey = 77;
+    op.repeatsLeft = -1;
+    op.firstDate = testing::Date(2004, 1, 5);
+    op.repeatAnchor = 5;
+    op.flags = kOpEffective | kOpRepetitive;
+    op.repeatRule = kPeriodMonth | kRepeatIndefinitely;
+    std::strcpy(op.memo, "123 caf\xE9");
+    ledger.Add("J", 77, op);
+    AccountRecord account{};
+    std::strcpy(account.name, "Current");
+    account.monthArchive[12] = -3.25f;
+    account.optionFlags = kAccountInGrandTotal | kAccountBalanceAlert;
+    account.alertLimit = 500;
+    ledger.Add("A", 11, account);
+    ModeRecord mode{};
+    std::strcpy(mode.name, "Card");
+    mode.chequeCounter = -1;
+    mode.debitDay = 31;
+    mode.debitDelayDays = 2;
+    ledger.Add("B", 21, mode);
+    TypeRecord type{};
+    std::strcpy(type.name, "Food");
+    type.budget = 300;
+    type.budgetPeriodDays = kBudgetMonth;
+    type.monthFactor[4] = 1.5f;
+    ledger.Add("C", 31, type);
+    BankFeeRecord fee{11, 21, 0.5f, 1, 2, 100, 500};
+    ledger.Add("G", 41, fee);
+    ImportProfileRecord profile{};
+    profile.accountKey = 11;
+    profile.fileType = kFileTypeOfx;
+    profile.columnRoles[7] = 3;
+    ledger.Add("H", 51, profile);
+    SettingsRecord settings{};
+    settings.formatMark = 1;
+    settings.historyMonths = 6;
+    settings.exportFormat = 2;
+    ledger.Add("I", 61, settings);
+
+    const std::string path = Path("hand.tbk");
+    WriteFile(path, ledger.Bytes());
+    Result dump = Run({"dump", "--json", path});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    auto json = nlohmann::json::parse(dump.out);
+    auto& j = json["tables"]["J"][0];
+    EXPECT_EQ(j["key"], 77);
+    EXPECT_EQ(j["amount"], 12.5);
+    EXPECT_EQ(j["currencyIndex"], 8);
+    EXPECT_EQ(j["date"]["iso"], "2004-03-05T00:00:00");
+    EXPECT_EQ(j["date"]["seconds"], op.date);
+    EXPECT_EQ(j["firstDate"]["iso"], "2004-01-05T00:00:00");
+    EXPECT_EQ(j["repeatsLeft"], -1);
+    EXPECT_EQ(j["flags"], 3);
+    EXPECT_EQ(j["repeatRule"], 16);
+    EXPECT_EQ(j["memo"], "123 caf\xC3\xA9");
+    auto& a = json["tables"]["A"][0];
+    EXPECT_EQ(a["name"], "Current");
+    EXPECT_EQ(a["monthArchive"][12], -3.25);
+    EXPECT_EQ(a["optionFlags"], 5);
+    auto& b = json["tables"]["B"][0];
+    EXPECT_EQ(b["debitDay"], 31);
+    EXPECT_EQ(b["debitDelayDays"], 2);
+    EXPECT_EQ(b["chequeCounter"], -1);
+    EXPECT_EQ(json["tables"]["C"][0]["monthFactor"][4], 1.5);
+    EXPECT_EQ(json["tables"]["G"][0]["limit2"], 500);
+    EXPECT_EQ(json["tables"]["H"][0]["fileType"], 1);
+    EXPECT_EQ(json["tables"]["H"][0]["columnRoles"][7], 3);
+    EXPECT_EQ(json["tables"]["I"][0]["historyMonths"], 6);
+    EXPECT_EQ(json["deadBytes"], 112);
+
+    // Not a sound ledger: F lacks its 24 rows.
+    Result check = Run({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("table F"), std::string::npos);
+}
+
+TEST_F(TbkTool, CheckNamesUnsortedAndDuplicateNames) {
+    LedgerBytes ledger;
+    ModeRecord a{}, b{}, c{};
+    std::strcpy(a.name, "Visa");
+    std::strcpy(b.name, "cash");
+    std::strcpy(c.name, "CASH");
+    ledger.Add("B", 1, a);
+    ledger.Add("B", 2, b);
+    ledger.Add("B", 3, c);
+    const std::string path = Path("bad.tbk");
+    WriteFile(path, ledger.Bytes());
+    Result check = Run({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("table B: not sorted by name at record 2"), std::string::npos);
+    EXPECT_NE(check.out.find("table B: name \"CASH\" is not unique"), std::string::npos);
+}
+
+TEST_F(TbkTool, RandomCorruptionNeverCrashesCheckOrDump) {
+    const std::string path = Path("a.tbk");
+    ASSERT_EQ(Run({"create", path}).status, 0);
+    const std::string good = ReadFile(path);
+    std::mt19937 rng(7);
+    for (int round = 0; round < 150; ++round) {
+        std::string bytes = good;
+        if (round % 3 == 0) {
+            bytes.resize(rng() % bytes.size());
+        } else {
+            for (int flips = 1 + rng() % 4; flips > 0; --flips)
+                bytes[rng() % std::min<std::size_t>(bytes.size(), 200 + rng() % bytes.size())] =
+                    static_cast<char>(rng());
+        }
+        WriteFile(path, bytes);
+        Result check = Run({"check", path});
+        Result dump = Run({"dump", path});
+        EXPECT_TRUE(check.status == 0 || check.status == 1);
+        EXPECT_TRUE(dump.status == 0 || dump.status == 1);
+        if (check.status == 1) {
+            EXPECT_FALSE(check.out.empty() && check.err.empty()) << "round " << round;
+        }
+        EXPECT_EQ(ReadFile(path), bytes) << "a damaged file was written, round " << round;
+    }
+}
+
+TEST_F(TbkTool, RejectsBadDatesAndMissingFiles) {
+    EXPECT_NE(Tbk({"--now", "2004-02-30", "check", Path("x")}).status, 0);
+    Result missing = Run({"dump", Path("missing.tbk")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Code erreur: K 2"), std::string::npos);
+}
+
+} // namespace
+} // namespace tb

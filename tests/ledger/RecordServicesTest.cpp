@@ -1,0 +1,148 @@
+// Record services of the application object over a real ledger file.
+#include <gtest/gtest.h>
+
+#include "ledger/CTallyApp.h"
+#include "ledger/LedgerCheck.h"
+#include "ledger/RecordText.h"
+#include "support/FakePlatform.h"
+
+namespace tb {
+namespace {
+
+using testing::FakePlatform;
+
+class RecordServices : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(app.CreateLedger(fake.root().File("TallyBase.tbk"))); }
+
+    OperationRecord Operation(std::uint32_t account, Amount amount, std::uint8_t flags = 0) {
+        OperationRecord op{};
+        op.accountKey = account;
+        op.amount = amount;
+        op.flags = flags;
+        op.date = testing::Date(2004, 3, 1);
+        return op;
+    }
+
+    std::vector<std::string> Names(const char* table) {
+        std::vector<std::string> names;
+        for (unsigned i = 1; i <= app.ledger().Count(table); ++i) {
+            TypeRecord record{}; // every named record starts with its 24-byte name
+            EXPECT_TRUE(app.ledger().Read(i, table, &record, kNameSize));
+            names.push_back(LoadText(record.name));
+        }
+        return names;
+    }
+
+    FakePlatform fake;
+    CTallyApp app{fake.platform()};
+};
+
+TEST_F(RecordServices, NewLedgerHoldsTheDefaultRowsSorted) {
+    const RowCounts& counts = app.counts();
+    EXPECT_EQ(counts.modes, 4u);
+    EXPECT_EQ(counts.expenseTypes, 16u);
+    EXPECT_EQ(counts.incomeTypes, 6u);
+    EXPECT_EQ(counts.currencies, 24u);
+    EXPECT_EQ(counts.accounts, 0u);
+    EXPECT_EQ(counts.operations, 0u);
+    EXPECT_EQ(Names(kModeTable),
+              (std::vector<std::string>{"Cash", "Cheque", "Credit Card", "Transfer"}));
+    EXPECT_EQ(Names(kIncomeTypeTable),
+              (std::vector<std::string>{"Authoring Rights", "Bills", "Other", "Rent", "Salary",
+                                        "Stock Options"}));
+    auto expenses = Names(kExpenseTypeTable);
+    ASSERT_EQ(expenses.size(), 16u);
+    EXPECT_EQ(expenses.front(), "Banking fees");
+    EXPECT_EQ(expenses.back(), "Transports");
+    EXPECT_TRUE(CheckLedger(app.ledger()).empty());
+
+    const SettingsRecord& settings = app.settings();
+    EXPECT_EQ(settings.formatMark, 1u);
+    EXPECT_EQ(settings.lastStartTime, fake.clock().Now());
+    EXPECT_EQ(settings.lastArchiveTime, fake.clock().Now());
+    EXPECT_EQ(settings.displayCurrencyIndex, 1u);
+    EXPECT_EQ(settings.historyMonths, 3);
+
+    ModeRecord cheque{};
+    ASSERT_TRUE(
+        app.GetMode(app.ledger().KeyAt(app.FindByName(kModeTable, "Cheque"), kModeTable), cheque));
+    EXPECT_EQ(cheque.chequeCounter, 0);
+}
+
+TEST_F(RecordServices, NewLedgerDirectoryMatchesTheFormat) {
+    std::vector<std::string> rows;
+    for (const TableInfo& t : app.ledger().Directory())
+        rows.push_back(t.name + " " + std::to_string(t.count) + "/" + std::to_string(t.capacity));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"J 0/50", "A 0/5", "B 4/10", "C 16/30", "D 6/12", "E 0/0",
+                                        "F 24/24", "G 0/0", "H 0/0", "I 1/1", "Datas 51/51"}));
+}
+
+TEST_F(RecordServices, FindByNameIgnoresCaseAndRefusesOtherTables) {
+    EXPECT_NE(app.FindByName(kModeTable, "cHEQUE"), 0u);
+    EXPECT_EQ(app.FindByName(kModeTable, ""), 0u);
+    EXPECT_EQ(app.FindByName(kModeTable, "Cheques"), 0u);
+    EXPECT_EQ(app.FindByName(kOperationTable, "Cheque"), 0u);
+    EXPECT_EQ(app.FindByName(kExpenseTypeTable, "banking FEES"), 1u);
+}
+
+TEST_F(RecordServices, ModeNameOfKeyZeroIsTransfer) {
+    ModeRecord renamed{};
+    unsigned index = app.FindByName(kModeTable, "Transfer");
+    ASSERT_TRUE(app.ledger().Read(index, kModeTable, &renamed, sizeof renamed));
+    StoreText(renamed.name, "Virement");
+    ASSERT_TRUE(app.ledger().Rewrite(index, kModeTable, &renamed, sizeof renamed));
+    EXPECT_EQ(app.ModeName(0), "Transfer");
+    EXPECT_EQ(app.ModeName(app.ledger().KeyAt(index, kModeTable)), "Virement");
+}
+
+TEST_F(RecordServices, AddModeReturnsTheIndexBeforeSortingAndKeepsTheTableSorted) {
+    ModeRecord mode{};
+    StoreText(mode.name, "Bank card");
+    std::uint32_t key = 0;
+    EXPECT_EQ(app.AddMode(mode, &key), 5u);
+    EXPECT_EQ(app.counts().modes, 5u);
+    EXPECT_EQ(app.ledger().IndexOfKey(key, kModeTable), 1u);
+    EXPECT_TRUE(CheckLedger(app.ledger()).empty());
+}
+
+TEST_F(RecordServices, DeletingOneTransferHalfDeletesBoth) {
+    std::uint32_t sourceKey = 0, targetKey = 0, otherKey = 0;
+    ASSERT_NE(app.AddOperation(Operation(1, 5), &otherKey), 0u);
+    ASSERT_NE(app.AddOperation(Operation(1, 10, kOpTransfer), &sourceKey), 0u);
+    ASSERT_NE(app.AddOperation(Operation(2, 10, kOpTransfer | kOpIncome), &targetKey), 0u);
+    OperationRecord source{};
+    ASSERT_TRUE(app.ledger().Read(2, kOperationTable, &source, sizeof source));
+    source.twinKey = targetKey;
+    ASSERT_TRUE(app.ledger().Rewrite(2, kOperationTable, &source, sizeof source));
+
+    ASSERT_TRUE(app.DeleteOperation(2));
+    EXPECT_EQ(app.counts().operations, 1u);
+    EXPECT_EQ(app.ledger().KeyAt(1, kOperationTable), otherKey);
+}
+
+TEST_F(RecordServices, ReopenedLedgerKeepsSettingsAndCounts) {
+    app.settings().historyMonths = 7;
+    ASSERT_TRUE(app.SaveSettings());
+    ASSERT_NE(app.AddOperation(Operation(1, 5)), 0u);
+    const std::string path = app.ledger().Path();
+    app.CloseLedger();
+    ASSERT_TRUE(app.OpenLedger(path));
+    EXPECT_EQ(app.settings().historyMonths, 7);
+    EXPECT_EQ(app.counts().operations, 1u);
+}
+
+TEST(RecordText, NarrowsToLowBytesAndWidensAsLatin1) {
+    EXPECT_EQ(NarrowText("Caf\xC3\xA9"), "Caf\xE9");
+    EXPECT_EQ(WidenText("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(NarrowText("\xE2\x82\xAC"), "\xAC"); // the euro sign U+20AC keeps its low byte
+    char field[6];
+    StoreText(field, "abcdefgh");
+    EXPECT_EQ(LoadText(field), "abcde");
+    EXPECT_LT(CompareNoCase("apple", "Banana"), 0);
+    EXPECT_EQ(CompareNoCase("CASH", "cash"), 0);
+}
+
+} // namespace
+} // namespace tb

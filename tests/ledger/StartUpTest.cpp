@@ -1,0 +1,187 @@
+// The program's run from start to end, with the screens played by a script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "ledger/CTallyApp.h"
+#include "ledger/LedgerCheck.h"
+#include "ledger/RecordText.h"
+#include "ledger/StartUp.h"
+#include "support/FakePlatform.h"
+
+namespace tb {
+namespace {
+
+using testing::FakePlatform;
+
+// Screens answered from queues; records what was shown.
+class ScriptedScreens final : public StartUpScreens {
+public:
+    void ShowWaitPopup() override { ++waitPopups; }
+    void HideWaitPopup() override {}
+    int FirstInstallChoice() override {
+        shown.push_back("first-install");
+        return choice;
+    }
+    std::optional<std::string> ChooseLedgerFile(bool save, const std::string& folder,
+                                                const std::string& defaultName) override {
+        shown.push_back(save ? "save-file" : "open-file");
+        chooserFolder = folder;
+        chooserDefault = defaultName;
+        return file;
+    }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& text) override {
+        questions.push_back(text);
+        return answerYes;
+    }
+    DuePrompt& DueOperationPrompt() override { return keepAll; }
+    void RunMainScreen(CTallyApp& app) override {
+        shown.push_back("main");
+        if (work)
+            work(app);
+    }
+
+    int choice = kChoiceFirstInstall;
+    std::optional<std::string> file;
+    bool answerYes = false;
+    std::function<void(CTallyApp&)> work;
+    std::vector<std::string> shown, messages, questions;
+    std::string chooserFolder, chooserDefault;
+    int waitPopups = 0;
+
+private:
+    KeepAllDuePrompt keepAll;
+};
+
+class StartUpRun : public ::testing::Test {
+protected:
+    int Run() {
+        CTallyApp app(fake.platform());
+        return RunProgram(app, screens);
+    }
+    std::string LedgerPath() { return fake.platform().folders.documents + "/TallyBase.tbk"; }
+    std::string WorkingCopy() { return WorkingCopyPath(fake.platform().folders.program, LedgerPath()); }
+    std::optional<std::string> DataFile() {
+        return fake.registry().ReadString(kAppRegistryKey, kDataFileValue);
+    }
+    unsigned Operations(const std::string& path) {
+        CLedgerFile file(fake.files(), fake.platform().random, path);
+        EXPECT_TRUE(file.Open());
+        EXPECT_TRUE(CheckLedger(file).empty());
+        return file.Count(kOperationTable);
+    }
+    static void AddOneOperation(CTallyApp& app) {
+        OperationRecord op{};
+        op.accountKey = 1;
+        op.amount = 10;
+        op.date = testing::Date(2004, 3, 5);
+        ASSERT_NE(app.AddOperation(op), 0u);
+    }
+
+    FakePlatform fake;
+    ScriptedScreens screens;
+};
+
+TEST_F(StartUpRun, FirstStartCreatesTheLedgerAndRemembersIt) {
+    screens.file = LedgerPath();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(screens.shown, (std::vector<std::string>{"first-install", "save-file", "main"}));
+    EXPECT_EQ(screens.chooserFolder, fake.platform().folders.documents);
+    EXPECT_EQ(screens.chooserDefault, "TallyBase.tbk");
+    EXPECT_EQ(DataFile(), LedgerPath());
+    EXPECT_FALSE(fake.files().Exists(WorkingCopy()));
+    EXPECT_EQ(Operations(LedgerPath()), 0u);
+    for (const char* sub : {"files to import", "exported files", "imported files"})
+        EXPECT_TRUE(fake.files().Exists(fake.platform().folders.documents + "/" + sub)) << sub;
+}
+
+TEST_F(StartUpRun, SecondStartGoesStraightToTheMainScreenAndKeepsTheWork) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    screens.shown.clear();
+    screens.work = AddOneOperation;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(screens.shown, (std::vector<std::string>{"main"}));
+    EXPECT_EQ(Operations(LedgerPath()), 1u);
+    EXPECT_FALSE(fake.files().Exists(WorkingCopy()));
+}
+
+TEST_F(StartUpRun, MissingLedgerAsksAgainAndCancelLeavesTheRegistryAlone) {
+    ASSERT_TRUE(fake.registry().WriteString(kAppRegistryKey, kDataFileValue, "/nowhere/x.tbk"));
+    screens.file = std::nullopt;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(screens.shown, (std::vector<std::string>{"first-install", "save-file"}));
+    EXPECT_EQ(DataFile(), "/nowhere/x.tbk");
+}
+
+TEST_F(StartUpRun, PreviousDataChoiceOpensAnExistingLedger) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    ASSERT_TRUE(fake.registry().RemoveValue(kAppRegistryKey, kDataFileValue));
+    screens.shown.clear();
+    screens.choice = kChoicePreviousData;
+    screens.work = AddOneOperation;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(screens.shown, (std::vector<std::string>{"first-install", "open-file", "main"}));
+    EXPECT_EQ(Operations(LedgerPath()), 1u);
+}
+
+TEST_F(StartUpRun, SecondInstanceIsRefusedAndTouchesNothing) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    ScriptedScreens second;
+    int secondStatus = -1;
+    screens.work = [&](CTallyApp& app) {
+        AddOneOperation(app);
+        CTallyApp other(fake.platform());
+        secondStatus = RunProgram(other, second);
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(secondStatus, 1);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_EQ(second.messages[0], LedgerInUseMessage(LedgerPath()));
+    EXPECT_EQ(second.shown, std::vector<std::string>{});
+    EXPECT_EQ(Operations(LedgerPath()), 1u);
+}
+
+TEST_F(StartUpRun, WorkLeftByAnInterruptedRunIsOfferedBack) {
+    struct Case {
+        bool answerYes;
+        unsigned operationsAfter;
+    };
+    for (Case c : {Case{true, 1}, Case{false, 0}}) {
+        SCOPED_TRACE(c.answerYes ? "yes" : "no");
+        fake.files().Remove(LedgerPath());
+        screens = ScriptedScreens{};
+        screens.file = LedgerPath();
+        fake.registry().RemoveValue(kAppRegistryKey, kDataFileValue);
+        ASSERT_EQ(Run(), 0);
+        // What a run that died in the main screen leaves: a sound copy holding new work.
+        {
+            CTallyApp crashed(fake.platform());
+            ASSERT_TRUE(crashed.CreateLedger(WorkingCopy()));
+            AddOneOperation(crashed);
+        }
+        screens.answerYes = c.answerYes;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(screens.questions, std::vector<std::string>{RestoreWorkQuestion(LedgerPath())});
+        EXPECT_EQ(Operations(LedgerPath()), c.operationsAfter);
+        EXPECT_FALSE(fake.files().Exists(WorkingCopy()));
+    }
+}
+
+TEST_F(StartUpRun, NothingIsOfferedForAnUnchangedOrDamagedWorkingCopy) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    std::filesystem::copy_file(LedgerPath(), WorkingCopy());
+    EXPECT_EQ(Run(), 0);
+    std::ofstream(WorkingCopy(), std::ios::binary) << "not a ledger";
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(screens.questions.empty());
+}
+
+} // namespace
+} // namespace tb
