@@ -65,6 +65,11 @@ public:
         fatalMessage_ = std::move(handler);
     }
 
+    // The lock of private screens: set when the main screen opens with the lock on, cleared by
+    // the right device password (see EnsureUnlocked).
+    bool locked() const { return locked_; }
+    void SetLocked(bool locked) { locked_ = locked; }
+
     // --- Record services -------------------------------------------------------------------
 
     bool GetAccount(std::uint32_t key, AccountRecord& account);
@@ -127,6 +132,7 @@ private:
     RowCounts counts_;
     FileError lastFileError_;
     std::function<void(const std::string&)> fatalMessage_;
+    bool locked_ = false;
 };
 
 } // namespace tb
