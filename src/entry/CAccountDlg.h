@@ -1,0 +1,28 @@
+// The account screen (dialog 133): creates or edits a bank account, its currency, initial
+// balance, creation date and bank fees; also the first-run account.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "entry/ScreenFrame.h"
+#include "ledger/CTallyApp.h"
+
+namespace tb {
+
+class CAccountDlg final : public ScreenFrame {
+  public:
+    // accountKey 0 creates a new account (named initialName when given); after OK, accountKey()
+    // is the key of the account written.
+    CAccountDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t accountKey,
+                std::string initialName = {});
+
+    std::uint32_t accountKey() const { return accountKey_; }
+
+  private:
+    CTallyApp& app_;
+    std::uint32_t accountKey_ = 0;
+    std::string initialName_;
+};
+
+} // namespace tb
