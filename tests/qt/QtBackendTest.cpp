@@ -1,0 +1,178 @@
+// The Qt backend offscreen: the demo screen renders its title bar, controls and bottom menu bar;
+// widgets drive the model (refused keystrokes, the scrolling rule, nested modal dialogs).
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "entry/DemoDlg.h"
+#include "platform/qt/QtDeviceWindow.h"
+#include "platform/qt/QtDialogPage.h"
+#include "support/FakePlatform.h"
+
+namespace tb::testing {
+namespace {
+
+class QtEnvironment final : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "tb_qt_tests";
+        static char* argv[] = {name, nullptr};
+        application_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete application_; }
+
+  private:
+    QApplication* application_ = nullptr;
+};
+
+::testing::Environment* const kQtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+bool Near(QColor pixel, int r, int g, int b, int tolerance = 12) {
+    return std::abs(pixel.red() - r) <= tolerance && std::abs(pixel.green() - g) <= tolerance &&
+           std::abs(pixel.blue() - b) <= tolerance;
+}
+
+// Pixels in the area darker than mid-grey (text and glyphs).
+int DarkPixels(const QImage& image, QRect area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (QColor(image.pixel(x, y)).lightness() < 100)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+bool AnyPixel(const QImage& image, QRect area, int r, int g, int b) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Near(QColor(image.pixel(x, y)), r, g, b, 6))
+                return true;
+        }
+    }
+    return false;
+}
+
+class QtBackendTest : public ::testing::Test {
+  protected:
+    FakePlatform fake_;
+};
+
+TEST_F(QtBackendTest, ScreenshotShowsTitleBarControlsAndBottomMenuBar) {
+    const std::string plain = fake_.root().File("plain.png");
+    const std::string keyboard = fake_.root().File("keyboard.png");
+    ReplayPlayer player(fake_.inputPanel());
+    std::string error;
+    ASSERT_TRUE(player.AddScript("{\"do\": \"screenshot\", \"path\": \"" + plain +
+                                     "\"}\n{\"do\": \"tap\", \"id\": 1279}\n"
+                                     "{\"do\": \"screenshot\", \"path\": \"" +
+                                     keyboard + "\"}\n{\"do\": \"cancel\"}",
+                                 error))
+        << error;
+    {
+        QtBackend backend(fake_.inputPanel(), &player);
+        CDemoDlg demo(backend, fake_.platform());
+        EXPECT_EQ(demo.DoModal(), kResultCancel);
+    }
+    QImage image(QString::fromStdString(plain));
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(image.size(),
+              QSize(240, QtDeviceWindow::kScreenHeight + QtDeviceWindow::kMenuBarHeight));
+
+    // Title bar bitmap 215: light gradient on top, its dark line at the bottom, the bold title.
+    EXPECT_TRUE(Near(QColor(image.pixel(200, 1)), 236, 242, 250));
+    EXPECT_TRUE(Near(QColor(image.pixel(200, 22)), 74, 108, 156));
+    EXPECT_GT(DarkPixels(image, QRect(85, 3, 70, 16)), 30);
+    // Controls: the drop-down's text, the OK button's accent face with its caption, the rows.
+    EXPECT_GT(DarkPixels(image, QRect(6, 30, 100, 16)), 20);
+    EXPECT_TRUE(AnyPixel(image, QRect(9, 230, 69, 24), 160, 194, 236));
+    EXPECT_GT(DarkPixels(image, QRect(30, 232, 30, 16)), 10);
+    EXPECT_GT(DarkPixels(image, QRect(108, 130, 110, 60)), 40);
+    // The menu bar at the bottom shows the menus of menu 142.
+    EXPECT_GT(DarkPixels(image, QRect(2, QtDeviceWindow::kScreenHeight + 3, 150, 20)), 40);
+
+    QImage withKeyboard(QString::fromStdString(keyboard));
+    ASSERT_FALSE(withKeyboard.isNull());
+    EXPECT_FALSE(AnyPixel(image, QRect(0, 180, 2, 40), 200, 214, 234));
+    EXPECT_TRUE(AnyPixel(withKeyboard, QRect(0, 180, 2, 40), 200, 214, 234));
+}
+
+void SendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void Click(QWidget* target) {
+    QPointF centre(target->width() / 2.0, target->height() / 2.0);
+    QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
+    QtBackend backend(fake_.inputPanel());
+    CDemoDlg demo(backend, fake_.platform());
+    QString amountAfterKeys;
+    int caretAfterKeys = -1;
+    int barAfterPaging = -1;
+    std::string memoAfterPopup;
+    bool popupSeen = false;
+
+    QTimer::singleShot(0, [&] {
+        QtDialogPage* page = backend.window().Top();
+        auto* amount = static_cast<QLineEdit*>(page->WidgetFor(1004));
+        amount->setFocus();
+        for (const char* c : {"1", "2", "x", "."})
+            SendKey(amount, 0, QString(c));
+        amountAfterKeys = amount->text();
+        caretAfterKeys = amount->cursorPosition();
+
+        auto* bar = static_cast<QScrollBar*>(page->WidgetFor(1469));
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        barAfterPaging = bar->value();
+
+        // The popup's loop runs inside the click; a second timer answers it.
+        QTimer::singleShot(0, [&] {
+            QtDialogPage* popup = backend.window().Top();
+            popupSeen = popup->dialog().id() == 901;
+            Click(popup->WidgetFor(1041));
+        });
+        Click(page->WidgetFor(1011));
+        memoAfterPopup = demo.Text(1010);
+        Click(page->WidgetFor(4));
+    });
+
+    EXPECT_EQ(demo.DoModal(), kResultOk);
+    EXPECT_EQ(amountAfterKeys, "12.");
+    EXPECT_EQ(caretAfterKeys, 3);
+    EXPECT_EQ(demo.Text(1004), "12.");
+    // Paging twice from 0 with 5 rows shown of 12 stops at 7, and a line more stays there.
+    EXPECT_EQ(barAfterPaging, 7);
+    EXPECT_EQ(demo.topRow(), 7);
+    EXPECT_TRUE(popupSeen);
+    EXPECT_EQ(memoAfterPopup, "Courses");
+}
+
+} // namespace
+} // namespace tb::testing
