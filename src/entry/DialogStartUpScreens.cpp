@@ -1,0 +1,69 @@
+// Start-up screens on the dialog backend.
+#include "entry/DialogStartUpScreens.h"
+
+#include <filesystem>
+
+#include "entry/CFirstInstallDlg.h"
+#include "ledger/CTallyApp.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kWaitText = 33029;
+
+} // namespace
+
+DialogStartUpScreens::DialogStartUpScreens(DialogBackend& backend, CTallyApp& app,
+                                           MainScreen mainScreen, DuePromptFactory duePrompt)
+    : backend_(backend), app_(app), mainScreen_(std::move(mainScreen)),
+      duePromptFactory_(std::move(duePrompt)) {}
+
+void DialogStartUpScreens::ShowWaitPopup() { backend_.ShowWaitPopup(LoadString(kWaitText)); }
+
+void DialogStartUpScreens::HideWaitPopup() { backend_.HideWaitPopup(); }
+
+int DialogStartUpScreens::FirstInstallChoice() {
+    CFirstInstallDlg screen(backend_, app_.platform());
+    screen.DoModal();
+    return screen.choice();
+}
+
+std::optional<std::string> DialogStartUpScreens::ChooseLedgerFile(bool save,
+                                                                  const std::string& folder,
+                                                                  const std::string& defaultName) {
+    FileChoice choice;
+    choice.save = save;
+    choice.filter = kLedgerFileFilter;
+    choice.defaultName = std::filesystem::path(defaultName).stem().string();
+    choice.defaultExtension = kLedgerExtension;
+    choice.folder = folder;
+    choice.hideReadOnly = true;
+    choice.askOverwrite = true;
+    choice.askCreate = true;
+    return backend_.ChooseFile(nullptr, choice);
+}
+
+void DialogStartUpScreens::ShowMessage(const std::string& text) {
+    backend_.MessageBox(nullptr, text);
+}
+
+bool DialogStartUpScreens::AskYesNo(const std::string& text) {
+    return backend_.Question(nullptr, text);
+}
+
+DuePrompt& DialogStartUpScreens::DueOperationPrompt() {
+    if (!duePrompt_) {
+        duePrompt_ = duePromptFactory_ ? duePromptFactory_(backend_, app_)
+                                       : std::make_unique<KeepAllDuePrompt>();
+    }
+    return *duePrompt_;
+}
+
+void DialogStartUpScreens::RunMainScreen(CTallyApp& app) {
+    if (mainScreen_)
+        mainScreen_(backend_, app);
+}
+
+} // namespace tb
