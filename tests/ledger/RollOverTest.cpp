@@ -2,6 +2,9 @@
 // by the months elapsed, compaction, and running once per month at start-up.
 #include "BalanceLedger.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "ledger/Maintenance.h"
 #include "ledger/RollOver.h"
 
@@ -150,6 +153,40 @@ TEST_F(RollOver, DoesNothingWhenTheClockWentBack) {
     app.MonthRollOver();
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
     EXPECT_EQ(Operations().size(), 1u);
+}
+
+TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
+    SetArchive(account, 0, 100);
+    const std::uint32_t old = Add(Expense(account, 30, Date(2004, 2, 15)));
+    const LedgerDate lastStart = app.settings().lastStartTime;
+    // Something that cannot be replaced sits where the new ledger is written.
+    const std::filesystem::path blocked = app.ledger().Path() + ".rollover";
+    std::filesystem::create_directories(blocked / "inside");
+
+    EXPECT_FALSE(StartOfRunMaintenance(app, nullptr));
+    ASSERT_TRUE(app.HasLedger());
+    EXPECT_EQ(Archive(), Slots({{0, 100}}));
+    EXPECT_NE(app.ledger().IndexOfKey(old, kOperationTable), 0u);
+    EXPECT_EQ(app.settings().lastStartTime, lastStart); // the next start tries again
+
+    std::filesystem::remove_all(blocked);
+    EXPECT_TRUE(StartOfRunMaintenance(app, nullptr));
+    EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));
+}
+
+TEST_F(RollOver, ClearsWhatAnInterruptedRollOverLeftBehind) {
+    Add(Expense(account, 30, Date(2004, 2, 15)));
+    const std::string rolled = app.ledger().Path() + ".rollover";
+    for (const std::string& path : {rolled, CompactionTargetPath(rolled)}) {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("half a ledger", file);
+        std::fclose(file);
+    }
+    EXPECT_TRUE(StartOfRunMaintenance(app, nullptr));
+    EXPECT_EQ(Archive(), Slots({{4, -30}}));
+    EXPECT_FALSE(std::filesystem::exists(rolled));
+    EXPECT_FALSE(std::filesystem::exists(CompactionTargetPath(rolled)));
 }
 
 TEST_F(RollOver, StartUpRollsOverOncePerMonthAndSavesTheStart) {
