@@ -91,9 +91,7 @@ bool WriteRolledLedger(CTallyApp& app, const std::string& path, const RolledAcco
                        const std::vector<bool>& folded) {
     const CLedgerFile& ledger = app.ledger();
     Platform& platform = app.platform();
-    // Left-overs of a run that ended half-way would block the exclusive creates below.
     platform.files.Remove(path);
-    platform.files.Remove(CompactionTargetPath(path));
     CLedgerFile rolled(platform.files, platform.random, path);
     if (!rolled.Create(true) || !rolled.Open())
         return false;

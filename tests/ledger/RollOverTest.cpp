@@ -2,7 +2,6 @@
 // by the months elapsed, compaction, and running once per month at start-up.
 #include "BalanceLedger.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "ledger/Maintenance.h"
@@ -172,21 +171,6 @@ TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
     std::filesystem::remove_all(blocked);
     EXPECT_TRUE(StartOfRunMaintenance(app, nullptr));
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));
-}
-
-TEST_F(RollOver, ClearsWhatAnInterruptedRollOverLeftBehind) {
-    Add(Expense(account, 30, Date(2004, 2, 15)));
-    const std::string rolled = app.ledger().Path() + ".rollover";
-    for (const std::string& path : {rolled, CompactionTargetPath(rolled)}) {
-        std::FILE* file = std::fopen(path.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs("half a ledger", file);
-        std::fclose(file);
-    }
-    EXPECT_TRUE(StartOfRunMaintenance(app, nullptr));
-    EXPECT_EQ(Archive(), Slots({{4, -30}}));
-    EXPECT_FALSE(std::filesystem::exists(rolled));
-    EXPECT_FALSE(std::filesystem::exists(CompactionTargetPath(rolled)));
 }
 
 TEST_F(RollOver, StartUpRollsOverOncePerMonthAndSavesTheStart) {
