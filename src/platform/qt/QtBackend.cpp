@@ -167,6 +167,8 @@ void QtBackend::StopTimer(Dialog& dialog, int timerId) {
 
 void QtBackend::Refresh(Dialog& dialog) {
     Changed(dialog);
+    // Called during long work outside the event loop: paint now, take no input.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtBackend::SaveScreenshot(const std::string& path) {
