@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/tbk/TbkTool.h"
+#include "ledger/DefaultRows.h"
 #include "ledger/Records.h"
 #include "support/FakePlatform.h"
 
@@ -216,6 +217,60 @@ TEST_F(TbkTool, DumpDecodesEveryFieldOfAHandBuiltLedger) {
     Result check = Run({"check", path});
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.out.find("table F"), std::string::npos);
+}
+
+TEST_F(TbkTool, BalanceOfAHandBuiltLedgerCountsArchivesConversionsAndRepetitions) {
+    LedgerBytes ledger;
+    AccountRecord account{};
+    std::strcpy(account.name, "Current");
+    account.monthArchive[0] = 100;  // counted from 1 February 2004
+    account.monthArchive[12] = 50;  // counted from 1 February 2003
+    ledger.Add("A", 11, account);
+    std::uint32_t key = 100;
+    for (const CurrencyRecord& currency : DefaultCurrencies())
+        ledger.Add("F", key++, currency);
+    SettingsRecord settings = DefaultSettings(testing::Date(2004, 3, 1));
+    ledger.Add("I", 61, settings);
+    OperationRecord francs{};
+    francs.accountKey = 11;
+    francs.amount = 10;
+    francs.currencyIndex = 8; // Franc(FRF)
+    francs.date = testing::Date(2004, 3, 1);
+    ledger.Add("J", 1, francs);
+    OperationRecord salary{};
+    salary.accountKey = 11;
+    salary.amount = 20;
+    salary.date = testing::Date(2004, 2, 10);
+    salary.flags = kOpIncome | kOpRepetitive;
+    salary.repeatRule = kPeriodMonth;
+    salary.repeatsLeft = 2;
+    ledger.Add("J", 2, salary);
+    const std::string path = Path("balance.tbk");
+    WriteFile(path, ledger.Bytes());
+
+    struct Case {
+        const char* at;
+        const char* line;
+    };
+    // 100 + 50 - 10 / 6.55957 + 20 (10 February) + 20 (10 March, projected) on 31 March.
+    for (Case c : {Case{"2004-03-31", "Current\t188.48 EUR\n"},
+                   Case{"2004-02-15", "Current\t170.00 EUR\n"},
+                   Case{"2003-01-15", "Current\t0.00 EUR\n"}}) {
+        Result balance = Run({"balance", "--at", c.at, path});
+        EXPECT_EQ(balance.status, 0) << balance.err;
+        EXPECT_EQ(balance.out, c.line) << c.at;
+    }
+    EXPECT_EQ(ReadFile(path), ledger.Bytes()) << "balance must not write";
+}
+
+TEST_F(TbkTool, MaintainRecordsTheStartAndKeepsTheLedgerSound) {
+    const std::string path = Path("m.tbk");
+    ASSERT_EQ(Run({"create", path}).status, 0);
+    Result maintain = Tbk({"--root", dir.path(), "--now", "2004-04-02T08:00:00", "maintain", path});
+    ASSERT_EQ(maintain.status, 0) << maintain.err;
+    auto json = nlohmann::json::parse(Run({"dump", "--json", path}).out);
+    EXPECT_EQ(json["tables"]["I"][0]["lastStartTime"]["iso"], "2004-04-02T08:00:00");
+    EXPECT_EQ(Run({"check", path}).out, "ok\n");
 }
 
 TEST_F(TbkTool, CheckNamesUnsortedAndDuplicateNames) {
