@@ -19,10 +19,23 @@ class CAccountDlg final : public ScreenFrame {
 
     std::uint32_t accountKey() const { return accountKey_; }
 
+  protected:
+    void OnInitDialog() override;
+    void OnTap(int id) override;
+    bool OnEditChange(int id) override;
+    void OnDateClosed(int id) override;
+    void OnOK() override;
+    void OnCancel() override;
+
   private:
+    bool IsFirstRun() const;
+    void ShowSign(bool credit);
+
     CTallyApp& app_;
     std::uint32_t accountKey_ = 0;
     std::string initialName_;
+    LedgerDate creationDate_ = 0;
+    bool credit_ = true;
 };
 
 } // namespace tb

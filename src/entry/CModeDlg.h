@@ -15,6 +15,10 @@ class CModeDlg final : public ScreenFrame {
 
     std::uint32_t modeKey() const { return modeKey_; }
 
+  protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
   private:
     CTallyApp& app_;
     std::uint32_t modeKey_ = 0;

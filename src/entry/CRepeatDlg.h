@@ -17,6 +17,12 @@ class CRepeatDlg final : public ScreenFrame {
     std::uint32_t repeatSettings() const { return repeatSettings_; }
     std::int32_t repeatCount() const { return repeatCount_; }
 
+  protected:
+    void OnInitDialog() override;
+    void OnCommand(int id) override;
+    bool OnEditChange(int id) override;
+    void OnOK() override;
+
   private:
     CTallyApp& app_;
     std::uint32_t repeatSettings_ = 0;

@@ -1,0 +1,79 @@
+// The account screen's rules: initial balance in the archive, creation date, checks and writing.
+#include "entry/AccountRules.h"
+
+#include <algorithm>
+
+#include "entry/NameTable.h"
+#include "ledger/LedgerCalendar.h"
+#include "ledger/RecordText.h"
+
+namespace tb {
+
+int InitialBalanceSlot(LedgerDate now, LedgerDate creation) {
+    int months = MonthSerial(now) - MonthSerial(creation);
+    if (months < 0)
+        return kNoArchiveSlot;
+    return std::min(months, static_cast<int>(kOlderArchiveSlot));
+}
+
+void ApplyInitialBalance(AccountRecord& account, Amount balance, LedgerDate now) {
+    int slot = InitialBalanceSlot(now, account.creationDate);
+    if (slot != kNoArchiveSlot)
+        account.monthArchive[slot] += balance - account.initialBalance;
+    account.initialBalance = balance;
+}
+
+CreationDateCheck CheckCreationDate(LedgerDate now, LedgerDate picked, int historyMonths) {
+    int months = MonthSerial(now) - MonthSerial(picked);
+    if (months < 0 || months > kMostHistoryMonths)
+        return {false, historyMonths};
+    if (picked >= HistoryStart(now, historyMonths))
+        return {true, historyMonths};
+    return {true, months};
+}
+
+int AccountFormRefusal(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
+    if (form.name.empty())
+        return kMsgAccountNeedsName;
+    if (form.balanceText.empty())
+        return kMsgEnterValidAmount;
+    if (IsNameTaken(app, kAccountTable, form.name, accountKey))
+        return kMsgAccountExists;
+    return 0;
+}
+
+std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
+    Amount balance = app.ParseAmount(form.balanceText);
+    if (!form.credit)
+        balance = -balance;
+    const LedgerDate now = app.Now();
+
+    if (accountKey == 0) {
+        AccountRecord account{};
+        StoreText(account.name, form.name);
+        account.defaultModeKey = form.defaultModeKey;
+        account.currencyIndex = form.currencyIndex;
+        account.entryCurrencyIndex = form.currencyIndex;
+        account.creationDate = form.creationDate;
+        ApplyInitialBalance(account, balance, now);
+        std::uint32_t key = 0;
+        return app.AddAccount(account, &key) ? key : 0;
+    }
+
+    CLedgerFile& file = app.ledger();
+    unsigned index = file.IndexOfKey(accountKey, kAccountTable);
+    AccountRecord account{};
+    if (index == 0 || !file.Read(index, kAccountTable, &account, sizeof account))
+        return 0;
+    StoreText(account.name, form.name);
+    account.defaultModeKey = form.defaultModeKey;
+    account.currencyIndex = form.currencyIndex;
+    ApplyInitialBalance(account, balance, now);
+    // A new name may change the account's place: the table stays sorted by name.
+    if (!file.Rewrite(index, kAccountTable, &account, sizeof account) ||
+        !file.Sort(kAccountTable, sizeof account))
+        return 0;
+    return accountKey;
+}
+
+} // namespace tb

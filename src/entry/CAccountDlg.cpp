@@ -1,0 +1,158 @@
+// The account screen: name, default mode, signed initial balance, currency and creation date.
+#include "entry/CAccountDlg.h"
+
+#include <algorithm>
+
+#include "entry/AccountRules.h"
+#include "entry/MainForm.h"
+#include "entry/NameTable.h"
+#include "ledger/RecordText.h"
+#include "resources/AccountDlgTemplate.h"
+#include "resources/DialogTemplates.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kNameField = 1027;
+constexpr int kNameLabel = 1139;
+constexpr int kModeLabel = 1140;
+constexpr int kModeList = 1000;
+constexpr int kBalanceLabel = 1141;
+constexpr int kCreditPlus = 1032;
+constexpr int kCreditMinus = 1033; // tap: debit
+constexpr int kDebitPlus = 1421;   // tap: credit
+constexpr int kDebitMinus = 1034;
+constexpr int kBalanceField = 1028;
+constexpr int kKeypadPicture = 1263;
+constexpr int kKeyboardPicture = 1281;
+constexpr int kCurrencyList = 1001;
+constexpr int kCreationLabel = 1142;
+constexpr int kCreationDate = 1003;
+
+constexpr int kTitleText = 32837;
+constexpr int kNameText = 32882;
+constexpr int kModeText = 32880;
+constexpr int kBalanceText = 32865;
+constexpr int kBalanceOnText = 32866;
+constexpr int kCreationText = 32881;
+constexpr int kFirstRunName = 32868;
+constexpr int kFirstRunMessage = 32867;
+constexpr std::uint32_t kNewAccountCurrency = 1;
+
+} // namespace
+
+CAccountDlg::CAccountDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t accountKey,
+                         std::string initialName)
+    : ScreenFrame(backend, app.platform(), AccountDlgTemplate()), app_(app),
+      accountKey_(accountKey), initialName_(std::move(initialName)) {
+    SetCaption(LoadString(kTitleText));
+    BindKeyboard(kKeyboardPicture, kNameField);
+    BindKeyboard(kKeypadPicture, kBalanceField);
+}
+
+bool CAccountDlg::IsFirstRun() const {
+    return accountKey_ == 0 && initialName_ == LoadString(kFirstRunName);
+}
+
+void CAccountDlg::OnInitDialog() {
+    LimitText(kNameField, static_cast<int>(kNameInputLimit));
+    SetText(kNameField, initialName_);
+    SetText(kNameLabel, LoadString(kNameText));
+    SetText(kModeLabel, LoadString(kModeText));
+    SetText(kBalanceLabel, LoadString(kBalanceText));
+    SetText(kCreationLabel, LoadString(kCreationText));
+    for (const std::string& name : RecordNames(app_, kModeTable))
+        AddItem(kModeList, name);
+    for (const std::string& name : RecordNames(app_, kCurrencyTable))
+        AddItem(kCurrencyList, name);
+
+    bool credit = true;
+    AccountRecord account{};
+    if (accountKey_ != 0 && app_.GetAccount(accountKey_, account)) {
+        int mode = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+        Select(kModeList, mode == kNoSelection ? 0 : mode);
+        Select(kCurrencyList, static_cast<int>(account.currencyIndex));
+        credit = account.initialBalance >= 0;
+        SetText(kBalanceField,
+                app_.FormatAmount(credit ? account.initialBalance : -account.initialBalance));
+        creationDate_ = account.creationDate;
+        SetText(kBalanceLabel, std::string(LoadString(kBalanceOnText)) + " " +
+                                   app_.FormatDate(creationDate_, true));
+        Enable(kCreationDate, false);
+    } else {
+        Select(kModeList, 0);
+        Select(kCurrencyList, static_cast<int>(kNewAccountCurrency));
+        creationDate_ = app_.Now();
+    }
+    SetDate(kCreationDate, creationDate_);
+    ShowSign(credit);
+
+    if (IsFirstRun()) {
+        Show(kControlCancel, false);
+        MessageBox(LoadString(kFirstRunMessage));
+    }
+}
+
+void CAccountDlg::ShowSign(bool credit) {
+    credit_ = credit;
+    Show(kCreditPlus, credit);
+    Show(kCreditMinus, credit);
+    Show(kDebitPlus, !credit);
+    Show(kDebitMinus, !credit);
+    SetTextColor(kBalanceField, AmountColor(!credit));
+    SetFocus(kBalanceField);
+    Invalidate(kBalanceField);
+}
+
+void CAccountDlg::OnTap(int id) {
+    if (id == kCreditMinus)
+        return ShowSign(false);
+    if (id == kDebitPlus)
+        return ShowSign(true);
+    ScreenFrame::OnTap(id);
+}
+
+bool CAccountDlg::OnEditChange(int id) {
+    return id != kBalanceField || app_.IsAmountText(Text(kBalanceField));
+}
+
+void CAccountDlg::OnDateClosed(int id) {
+    if (id != kCreationDate)
+        return;
+    CreationDateCheck check =
+        CheckCreationDate(app_.Now(), Date(kCreationDate), app_.settings().historyMonths);
+    if (!check.accepted) {
+        SetDate(kCreationDate, creationDate_);
+        return MessageBox(LoadString(kMsgAccountTooOld));
+    }
+    // The wider history stays even when the screen is then cancelled.
+    app_.settings().historyMonths = static_cast<std::uint8_t>(check.historyMonths);
+    creationDate_ = Date(kCreationDate);
+}
+
+void CAccountDlg::OnOK() {
+    AccountForm form{Text(kNameField),
+                     Text(kBalanceField),
+                     credit_,
+                     KeyAtPosition(app_, kModeTable, Selection(kModeList)),
+                     static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0)),
+                     creationDate_};
+    if (int refusal = AccountFormRefusal(app_, form, accountKey_))
+        return MessageBox(LoadString(refusal));
+    std::uint32_t key = SaveAccount(app_, form, accountKey_);
+    if (key == 0)
+        return EndDialog(kResultCancel);
+    accountKey_ = key;
+    EndDialog(kResultOk);
+}
+
+void CAccountDlg::OnCancel() {
+    // The first account cannot be skipped: the program needs one.
+    if (IsFirstRun())
+        return;
+    EndDialog(kResultCancel);
+}
+
+} // namespace tb

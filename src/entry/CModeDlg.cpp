@@ -1,0 +1,60 @@
+// The payment mode screen: the mode's name and whether it numbers cheques.
+#include "entry/CModeDlg.h"
+
+#include "entry/ModeRules.h"
+#include "entry/NameTable.h"
+#include "ledger/RecordText.h"
+#include "resources/ModeDlgTemplate.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kAddLabel = 1145;
+constexpr int kNameField = 1024;
+constexpr int kKeyboardPicture = 1281;
+constexpr int kChequeBox = 1026;
+
+constexpr int kTitleText = 32844;
+constexpr int kAddText = 32878;
+constexpr int kChequeText = 33042;
+constexpr int kNewNameText = 32864;
+
+} // namespace
+
+CModeDlg::CModeDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t modeKey)
+    : ScreenFrame(backend, app.platform(), ModeDlgTemplate()), app_(app), modeKey_(modeKey) {
+    SetCaption(LoadString(kTitleText));
+    BindKeyboard(kKeyboardPicture, kNameField);
+}
+
+void CModeDlg::OnInitDialog() {
+    LimitText(kNameField, static_cast<int>(kNameInputLimit));
+    SetText(kChequeBox, LoadString(kChequeText));
+    SetText(kAddLabel, LoadString(kAddText));
+    ModeRecord mode{};
+    if (modeKey_ != 0 && app_.GetMode(modeKey_, mode)) {
+        SetText(kNameField, LoadText(mode.name));
+        SetChecked(kChequeBox, mode.chequeCounter != kNoChequeNumbering);
+    } else {
+        SetText(kNameField, LoadString(kNewNameText));
+        SetChecked(kChequeBox, false);
+    }
+    SetFocus(kNameField);
+}
+
+void CModeDlg::OnOK() {
+    const std::string name = Text(kNameField);
+    if (name.empty())
+        return;
+    if (IsNameTaken(app_, kModeTable, name, modeKey_))
+        return MessageBox(LoadString(kMsgModeExists));
+    std::uint32_t key = SaveMode(app_, modeKey_, name, IsChecked(kChequeBox));
+    if (key == 0)
+        return EndDialog(kResultCancel);
+    modeKey_ = key;
+    EndDialog(kResultOk);
+}
+
+} // namespace tb

@@ -1,0 +1,100 @@
+// The payment mode screen through the scripted backend.
+#include "entry/CModeDlg.h"
+
+#include <gmock/gmock.h>
+
+#include "LedgerScreenFixture.h"
+
+namespace tb::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ModeDlg : public LedgerScreenFixture {
+  protected:
+    int Run(std::uint32_t key, const std::string& script) {
+        ui.Script(script);
+        CModeDlg dialog(ui, app, key);
+        int result = dialog.DoModal();
+        returnedKey = dialog.modeKey();
+        EXPECT_TRUE(ui.player().Finished());
+        return result;
+    }
+    ModeRecord Mode(std::uint32_t key) {
+        ModeRecord mode{};
+        EXPECT_TRUE(app.GetMode(key, mode));
+        return mode;
+    }
+    std::uint32_t returnedKey = 0;
+};
+
+TEST_F(ModeDlg, NewModeNumbersChequesOnlyWhenTicked) {
+    for (bool cheque : {false, true}) {
+        std::string name = cheque ? "Bank cheques" : "Voucher";
+        EXPECT_EQ(Run(0, R"(
+{"do": "expect", "id": 1024, "text": "New name"}
+{"do": "expect", "id": 1026, "checked": false, "text": "Cheque"}
+{"do": "expect", "id": 1145, "text": "Add"}
+{"do": "type", "id": 1024, "text": ")" +
+                             name + R"("}
+{"do": "check", "id": 1026, "value": )" +
+                             (cheque ? "true" : "false") + R"(}
+{"do": "click", "id": 4}
+)"),
+                  kResultOk);
+        EXPECT_EQ(LoadText(Mode(returnedKey).name), name);
+        EXPECT_EQ(Mode(returnedKey).chequeCounter, cheque ? 0 : -1);
+    }
+    EXPECT_EQ(app.counts().modes, 6u);
+    ExpectSoundLedger();
+}
+
+TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit) {
+    const std::uint32_t key = KeyOf(kModeTable, "Cheque");
+    ModeRecord mode = Mode(key);
+    mode.chequeCounter = 41;
+    mode.debitDay = 5;
+    mode.debitDelayDays = 2;
+    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(key, kModeTable), kModeTable, &mode,
+                                     sizeof mode));
+    EXPECT_EQ(Run(key, R"(
+{"do": "expect", "id": 1024, "text": "Cheque"}
+{"do": "expect", "id": 1026, "checked": true}
+{"do": "type", "id": 1024, "text": "Zcheque"}
+{"do": "enter"}
+)"),
+              kResultOk);
+    EXPECT_EQ(returnedKey, key);
+    mode = Mode(key);
+    EXPECT_EQ(mode.chequeCounter, 0);
+    EXPECT_EQ(mode.debitDay, 5);
+    EXPECT_EQ(mode.debitDelayDays, 2);
+    // The new name sorts last: the table is kept in name order.
+    EXPECT_THAT(Names(kModeTable), ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
+    ExpectSoundLedger();
+}
+
+TEST_F(ModeDlg, EmptyNameIsIgnoredAndATakenNameRefused) {
+    EXPECT_EQ(Run(0, R"(
+{"do": "type", "id": 1024, "text": ""}
+{"do": "click", "id": 4}
+{"do": "type", "id": 1024, "text": "cASH"}
+{"do": "click", "id": 4}
+{"answer": "ok"}
+{"dialog": 132, "do": "cancel"}
+)"),
+              kResultCancel);
+    EXPECT_THAT(Messages(), ElementsAre("This mode already exists."));
+    EXPECT_EQ(app.counts().modes, 4u);
+}
+
+TEST_F(ModeDlg, NameStopsAtTwentyOneCharacters) {
+    Run(0, R"(
+{"do": "type", "id": 1024, "text": "1234567890123456789012"}
+{"do": "expect", "id": 1024, "text": "123456789012345678901"}
+{"do": "cancel"}
+)");
+}
+
+} // namespace
+} // namespace tb::testing
