@@ -22,7 +22,6 @@ constexpr int kCurrencyList = 1020;
 constexpr int kRowsPanel = 1021;
 constexpr int kAmountText = 1022;
 constexpr int kTimerButton = 1023;
-constexpr int kKeypadPicture = 1279;
 constexpr int kKeyboardPicture = 1281;
 constexpr int kReconciledCheck = 1277;
 constexpr int kMonthlyRadio = 1494;
@@ -105,7 +104,7 @@ bool IsDemoAmountText(const std::string& text) {
 CDemoDlg::CDemoDlg(DialogBackend& backend, Platform& platform)
     : ScreenFrame(backend, platform, DialogTemplateFor(kDialogDemo)) {
     SetSkin(kChoiceButton, kBitmapWideButton, kOtherCaption);
-    BindKeyboard(kKeypadPicture, kAmountField);
+    // The keypad next to the amount finds its field by place; the keyboard is bound by id.
     BindKeyboard(kKeyboardPicture, kMemoField);
 }
 

@@ -1,6 +1,8 @@
 // The shared look and behaviour of screens.
 #include "entry/ScreenFrame.h"
 
+#include <algorithm>
+
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
@@ -12,6 +14,13 @@ namespace {
 
 constexpr int kOkCaption = 32804;
 constexpr int kCancelCaption = 32836;
+// How far above or below a field a keyboard picture may sit and still serve it, in pixels.
+constexpr int kKeyboardReach = 8;
+
+bool IsKeyboardBitmap(int bitmapId) {
+    return bitmapId == kBitmapKeypad || bitmapId == kBitmapMainKeypad ||
+           bitmapId == kBitmapKeyboard;
+}
 
 MenuEntry EntryFrom(const MenuItem& item) {
     MenuEntry entry;
@@ -100,11 +109,37 @@ void ScreenFrame::OnCommand(int id) {
 }
 
 void ScreenFrame::OnTap(int id) {
-    auto bound = keyboardFields_.find(id);
-    if (bound == keyboardFields_.end())
+    int field = KeyboardFieldOf(id);
+    if (field == kNoFocus)
         return;
-    SetFocus(bound->second);
+    SetFocus(field);
     ToggleInputPanel(platform_.inputPanel);
+}
+
+int ScreenFrame::KeyboardFieldOf(int pictureId) const {
+    if (auto bound = keyboardFields_.find(pictureId); bound != keyboardFields_.end())
+        return bound->second;
+    const Control* picture = FindControl(pictureId);
+    if (!picture || !IsKeyboardBitmap(picture->bitmap))
+        return kNoFocus;
+    // An unbound keyboard picture serves the nearest visible edit field on its rows.
+    int nearest = kNoFocus;
+    int nearestDistance = 0;
+    int middle = (picture->rect.top + picture->rect.bottom) / 2;
+    for (const Control& control : controls()) {
+        if (control.kind != ControlKind::Edit || !control.visible)
+            continue;
+        if (middle < control.rect.top - kKeyboardReach ||
+            middle > control.rect.bottom + kKeyboardReach)
+            continue;
+        int distance = std::max(control.rect.left - picture->rect.right, 0) +
+                       std::max(picture->rect.left - control.rect.right, 0);
+        if (nearest == kNoFocus || distance < nearestDistance) {
+            nearest = control.id;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void ScreenFrame::OnDrawItem(DrawItem& item) {

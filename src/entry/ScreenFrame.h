@@ -52,8 +52,11 @@ class ScreenFrame : public Dialog {
     // Owner-drawn control `id` is painted with this bitmap and caption (string id or text).
     void SetSkin(int id, int bitmapId, int textId, int weight = kWeightBold);
     void SetSkin(int id, int bitmapId, std::string text, int weight = kWeightBold);
-    // A tap on the picture puts the focus in the field and toggles the keyboard.
+    // A tap on the picture puts the focus in the field and toggles the keyboard. Keyboard and
+    // keypad pictures left unbound serve the nearest edit field on their rows.
     void BindKeyboard(int pictureId, int fieldId);
+    // The field a keyboard picture serves; kNoFocus when it serves none.
+    int KeyboardFieldOf(int pictureId) const;
 
     void OnCommand(int id) override;
     void OnTap(int id) override;

@@ -122,7 +122,10 @@ ActionResult ReplayPlayer::Apply(ReplayStep& step, Dialog& top, ReplayHooks& hoo
     case StepAction::Click:
         return driver.Click(step.id);
     case StepAction::Tap:
-        return step.id ? driver.Tap(step.id) : driver.TapAt({*step.x, *step.y});
+        if (step.id)
+            return driver.Tap(step.id);
+        // Scripts give screen pixels; popups sit lower on the screen than their own origin.
+        return driver.TapAt({*step.x - top.rect().left, *step.y - top.rect().top});
     case StepAction::Check:
         return driver.Check(step.id, step.value);
     case StepAction::Date:

@@ -122,6 +122,11 @@ TEST_F(ScreenFrameTest, KeyboardPictureFocusesItsFieldAndTogglesTheKeyboard) {
         EXPECT_EQ(top.focus(), 1004);
         EXPECT_FALSE(IsInputPanelShown(fake_.inputPanel()));
     });
+    ui_.Script(R"({"do": "tap", "x": 225, "y": 90})");
+    ui_.Then(900, [&](Dialog& top) {
+        EXPECT_EQ(top.focus(), 1010);
+        EXPECT_TRUE(IsInputPanelShown(fake_.inputPanel()));
+    });
     ui_.Script(R"({"do": "cancel"})");
     demo_.DoModal();
 }
