@@ -241,6 +241,16 @@ bool Dialog::HasMenuCommand(int command) const {
     return false;
 }
 
+bool Dialog::IsMenuCommandEnabled(int command) const {
+    for (const MenuEntry& menu : menu_) {
+        for (const MenuEntry& item : menu.children) {
+            if (item.command == command)
+                return item.enabled;
+        }
+    }
+    return false;
+}
+
 void Dialog::SetTimer(int timerId, int milliseconds) {
     timers_[timerId] = milliseconds;
     backend_.StartTimer(*this, timerId, milliseconds);

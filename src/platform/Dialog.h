@@ -110,6 +110,7 @@ class Dialog {
     void SetMenuBar(MenuBar menu) { menu_ = std::move(menu); }
     const MenuBar& menuBar() const { return menu_; }
     bool HasMenuCommand(int command) const;
+    bool IsMenuCommandEnabled(int command) const;
 
     void SetTimer(int timerId, int milliseconds);
     void KillTimer(int timerId);

@@ -234,6 +234,8 @@ ActionResult DialogDriver::Menu(int command) {
     if (!dialog_.HasMenuCommand(command))
         return ActionResult::Fail("dialog " + std::to_string(dialog_.id()) +
                                   " has no menu command " + std::to_string(command));
+    if (!dialog_.IsMenuCommandEnabled(command))
+        return ActionResult::Fail("menu command " + std::to_string(command) + " is disabled");
     dialog_.OnCommand(command);
     return ActionResult::Done();
 }

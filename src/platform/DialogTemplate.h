@@ -65,6 +65,7 @@ struct MenuEntry {
     int command = 0;
     std::string text;
     std::vector<MenuEntry> children;
+    bool enabled = true; // a disabled item is shown greyed and reports nothing
 };
 
 using MenuBar = std::vector<MenuEntry>;

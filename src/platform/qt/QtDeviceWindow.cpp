@@ -127,10 +127,12 @@ void QtDeviceWindow::RebuildMenu(const MenuBar& menu) {
                 continue;
             }
             int command = item.command;
-            popup->addAction(QString::fromStdString(item.text), this, [this, command] {
-                if (QtDialogPage* page = Top())
-                    page->Deliver([command](DialogDriver& d) { return d.Menu(command); });
-            });
+            QAction* action =
+                popup->addAction(QString::fromStdString(item.text), this, [this, command] {
+                    if (QtDialogPage* page = Top())
+                        page->Deliver([command](DialogDriver& d) { return d.Menu(command); });
+                });
+            action->setEnabled(item.enabled);
         }
     }
 }

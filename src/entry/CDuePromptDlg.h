@@ -1,0 +1,25 @@
+// The due prompt (dialog 302): asks whether an operation that fell due stays or is deleted.
+#pragma once
+
+#include <string>
+
+#include "entry/ScreenFrame.h"
+#include "ledger/DuePrompt.h"
+
+namespace tb {
+
+class CDuePromptDlg final : public ScreenFrame, public DuePrompt {
+  public:
+    CDuePromptDlg(DialogBackend& backend, Platform& platform);
+
+    // Shows the operation's text modally; OK keeps it, Delete drops it.
+    bool Keep(const std::string& text) override;
+
+  protected:
+    void OnInitDialog() override;
+
+  private:
+    std::string text_;
+};
+
+} // namespace tb

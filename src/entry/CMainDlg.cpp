@@ -1,0 +1,561 @@
+// The main screen: fills the entry form from the tables, reshapes it on every selection change,
+// and opens the other screens from its buttons and menu.
+#include "entry/CMainDlg.h"
+
+#include "entry/CAccountDlg.h"
+#include "entry/CQuickPopupDlg.h"
+#include "entry/CRepeatDlg.h"
+#include "entry/ChequeMemo.h"
+#include "entry/EnsureUnlocked.h"
+#include "entry/OperationValidation.h"
+#include "ledger/LedgerCalendar.h"
+#include "ledger/RecordText.h"
+#include "resources/Bitmaps.h"
+#include "resources/MainDlgTemplate.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+// Controls.
+constexpr int kKindList = 1000;
+constexpr int kAccountList = 1001;
+constexpr int kDestinationList = 1002;
+constexpr int kDatePicker = 1003;
+constexpr int kAmountField = 1004;
+constexpr int kCurrencyList = 1005;
+constexpr int kModeList = 1006;
+constexpr int kTypeList = 1007;
+constexpr int kRepeatButton = 1008;
+constexpr int kRepeatList = 1009;
+constexpr int kMemoField = 1010;
+constexpr int kOkButton = 1011;
+constexpr int kEditButton = 1012;
+constexpr int kTotalsButton = 1013;
+constexpr int kHistoryButton = 1014;
+constexpr int kCustomRepeatButton = 1097;
+constexpr int kUpperPanel = 1209;
+constexpr int kLowerPanel = 1210;
+constexpr int kReconciledCheck = 1277;
+constexpr int kAmountKeypad = 1279;
+constexpr int kMemoKeyboard = 1281;
+constexpr int kTransferArrow = 1461;
+
+// Strings.
+constexpr int kExpenseText = 32812;
+constexpr int kIncomeText = 32813;
+constexpr int kTransferText = 32814;
+constexpr int kToAccountText = 32815;
+constexpr int kChooseText = 32816;
+constexpr int kModifyText = 32817;
+constexpr int kNoPasswordText = 32818;
+constexpr int kRepeatCaption = 32820;
+constexpr int kEditCaption = 32821;
+constexpr int kHistoryCaption = 32822;
+constexpr int kTotalsCaption = 32823;
+constexpr int kOkCaption = 32824;
+constexpr int kModeLabel = 32844;
+constexpr int kAmountLabel = 32845;
+constexpr int kReconciledLabel = 32847;
+constexpr int kNoRepeatText = 32848;
+constexpr int kIndefinitelyText = 32849;
+constexpr int kOtherText = 32850;
+constexpr int kMonthsText = 32853;
+constexpr int kFirstAccountName = 32868;
+constexpr int kWaitText = 33029;
+constexpr int kTransferQuestion = 33026;
+constexpr int kFormerDateText = 32793;
+constexpr int kLimitPassedText = 32811;
+
+constexpr const char* kVersionText = "Tallybook 1.0.18";
+// Longer amount texts would pass the float's precision; the field takes no more.
+constexpr int kAmountLimit = 10;
+
+// Panel labels: right-aligned on one line at fixed pixel places of their panel.
+constexpr Rect kAmountLabelRect{0, 80, 49, 95};
+constexpr Rect kModeLabelRect{0, 108, 104, 123};
+constexpr Rect kReconciledLabelRect{0, 7, 148, 22};
+
+// Screens that come with later work: their buttons and menu commands stay disabled.
+constexpr int kLaterButtons[] = {kRepeatButton, kEditButton, kTotalsButton, kHistoryButton};
+constexpr int kLaterCommands[] = {
+    kCmdImport,
+    kCmdExport,
+    kCmdBrightfoldManager,
+    kCmdAccounts,
+    kCmdPersonalizeAccounts,
+    kCmdTypes,
+    kCmdBudgets,
+    kCmdModes,
+    kCmdDelayedPayment,
+    kCmdCurrencyConversion,
+    kCmdBankingFees,
+    kCmdHistoryLength,
+    kCmdIrSynchronisation,
+};
+
+MenuBar MainMenuBar() {
+    MenuBar bar = MenuBarFrom(MainMenu());
+    for (MenuEntry& menu : bar) {
+        for (MenuEntry& item : menu.children) {
+            for (int later : kLaterCommands) {
+                if (item.command == later)
+                    item.enabled = false;
+            }
+        }
+    }
+    return bar;
+}
+
+void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
+    TextStyle style;
+    style.font = item.font;
+    style.color = item.textColor;
+    style.align = TextAlign::Right;
+    item.surface.Text(rect.Offset(item.rect.left, item.rect.top), LoadString(textId), style);
+}
+
+} // namespace
+
+CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
+    : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app) {
+    SetSkin(kRepeatButton, kBitmapMainRepeat, kRepeatCaption);
+    SetSkin(kOkButton, kBitmapMainOk, kOkCaption);
+    SetSkin(kEditButton, kBitmapMainEdit, kEditCaption);
+    SetSkin(kTotalsButton, kBitmapMainTotals, kTotalsCaption);
+    SetSkin(kHistoryButton, kBitmapMainHistory, kHistoryCaption);
+    BindKeyboard(kAmountKeypad, kAmountField);
+    BindKeyboard(kMemoKeyboard, kMemoField);
+}
+
+OperationKind CMainDlg::kind() const {
+    return static_cast<OperationKind>(Selection(kKindList));
+}
+
+bool CMainDlg::Unlocked() {
+    return EnsureUnlocked(app_, backend());
+}
+
+void CMainDlg::OnInitDialog() {
+    // First run: the program needs an account before anything can be entered.
+    if (app_.counts().accounts == 0) {
+        CAccountDlg first(backend(), app_, 0, LoadString(kFirstAccountName));
+        first.DoModal();
+        if (app_.counts().accounts == 0)
+            return EndDialog(kResultCancel);
+    }
+    backend().ShowWaitPopup(LoadString(kWaitText));
+    FillForm();
+    OnAccountChange();
+    ShowAmountColour();
+    app_.SetLocked((app_.settings().securityFlags & kSecurityLockOn) != 0);
+    backend().HideWaitPopup();
+}
+
+void CMainDlg::FillForm() {
+    LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
+    LimitText(kAmountField, kAmountLimit);
+    SetMenuBar(MainMenuBar());
+    for (int id : kLaterButtons)
+        Enable(id, false);
+    shownDate_ = app_.Now();
+    SetDate(kDatePicker, shownDate_);
+
+    AddItem(kRepeatList, LoadString(kNoRepeatText));
+    for (int months = 1; months <= kRepeatEntryLastCount; ++months)
+        AddItem(kRepeatList, std::to_string(months) + " " + LoadString(kMonthsText));
+    AddItem(kRepeatList, LoadString(kIndefinitelyText));
+    AddItem(kRepeatList, LoadString(kOtherText));
+    Select(kRepeatList, kRepeatEntryNone);
+    Show(kCustomRepeatButton, false);
+    repeatSettings_ &= ~kRepeatChoiceBits;
+    repeatCount_ = 0;
+
+    Show(kDestinationList, false);
+    Show(kTransferArrow, false);
+    for (int text : {kExpenseText, kIncomeText, kTransferText})
+        AddItem(kKindList, LoadString(text));
+    Select(kKindList, static_cast<int>(OperationKind::Expense));
+
+    FillList(kModeList, kModeTable, true);
+    FillTypes(false);
+    FillList(kCurrencyList, kCurrencyTable, false);
+    FillList(kAccountList, kAccountTable, true);
+    Select(kAccountList, 0);
+}
+
+void CMainDlg::FillList(int id, const char* table, bool withModify) {
+    ClearItems(id);
+    for (const std::string& name : RecordNames(app_, table))
+        AddItem(id, name);
+    if (withModify)
+        AddItem(id, LoadString(kModifyText));
+}
+
+void CMainDlg::FillTypes(bool income) {
+    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
+    SetText(kTypeList, LoadString(kChooseText));
+    Select(kTypeList, kNoSelection);
+}
+
+void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
+    int position = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+    Select(kModeList, position >= 0 ? position : whenNotFound);
+}
+
+void CMainDlg::ShowAmountColour() {
+    SetTextColor(kAmountField, AmountColor(kind() != OperationKind::Income));
+    Invalidate(kAmountField);
+}
+
+// --- Selection changes ---------------------------------------------------------------------
+
+void CMainDlg::OnSelChange(int id) {
+    switch (id) {
+    case kAccountList:
+        return OnAccountChange();
+    case kKindList:
+        return OnKindChange();
+    case kModeList:
+        return OnModeChange();
+    case kTypeList:
+        return OnTypeChange();
+    case kRepeatList:
+        return OnRepeatChoice();
+    default:
+        return;
+    }
+}
+
+void CMainDlg::OnAccountChange() {
+    // With no account "-Modify-" is also the first entry: a refused password must not loop.
+    while (Selection(kAccountList) == ItemCount(kAccountList) - 1) {
+        if (Unlocked())
+            return RefillAccounts(RunAccountList());
+        if (ItemCount(kAccountList) <= 1)
+            return;
+        Select(kAccountList, 0);
+    }
+    const int source = Selection(kAccountList);
+    if (kind() == OperationKind::Transfer) {
+        ClearItems(kDestinationList);
+        for (int i = 0; i + 1 < ItemCount(kAccountList); ++i)
+            AddItem(kDestinationList, ItemText(kAccountList, i));
+        DeleteItem(kDestinationList, source);
+        Select(kDestinationList, 0);
+    }
+    AccountRecord account{};
+    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, source), account);
+    if (kind() != OperationKind::Transfer)
+        SelectAccountMode(account, 0);
+    Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
+    SetFocus(kAmountField);
+}
+
+void CMainDlg::OnKindChange() {
+    AccountRecord account{};
+    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, Selection(kAccountList)), account);
+    const OperationKind chosen = kind();
+    if (chosen == OperationKind::Transfer && app_.counts().accounts < 2) {
+        if (Question(LoadString(kTransferQuestion))) {
+            Select(kAccountList, 1);
+            OnAccountChange();
+        } else {
+            Select(kKindList, static_cast<int>(OperationKind::Expense));
+        }
+        return OnKindChange();
+    }
+    if (chosen == OperationKind::Transfer) {
+        Show(kDestinationList, true);
+        OnAccountChange();
+        Select(kModeList, kNoSelection);
+        Show(kModeList, false);
+        Show(kTransferArrow, true);
+        SetText(kMemoField, "");
+        SetText(kDestinationList, LoadString(kToAccountText));
+        FillTypes(false);
+    } else {
+        Show(kModeList, true);
+        Show(kDestinationList, false);
+        Show(kTransferArrow, false);
+        FillTypes(chosen == OperationKind::Income);
+        SelectAccountMode(account, kNoSelection);
+    }
+    ShowAmountColour();
+    SetFocus(kAmountField);
+}
+
+void CMainDlg::OnModeChange() {
+    const int position = Selection(kModeList);
+    if (position == ItemCount(kModeList) - 1) {
+        if (Unlocked())
+            RefillModes(RunModeList());
+        else
+            Select(kModeList, 0);
+        return;
+    }
+    if (kind() != OperationKind::Expense || position < 0)
+        return;
+    ModeRecord mode{};
+    if (!app_.GetMode(KeyAtPosition(app_, kModeTable, position), mode) || mode.chequeCounter < 0)
+        return;
+    if (auto memo = NumberedChequeMemo(Text(kMemoField), mode.chequeCounter,
+                                       static_cast<int>(kMemoInputLimit)))
+        SetText(kMemoField, *memo);
+}
+
+void CMainDlg::OnTypeChange() {
+    if (Selection(kTypeList) != ItemCount(kTypeList) - 1)
+        return;
+    const bool income = kind() == OperationKind::Income;
+    if (Unlocked())
+        RefillTypes(income, RunTypeList(income));
+    else
+        Select(kTypeList, 0);
+}
+
+// --- Repetition ----------------------------------------------------------------------------
+
+void CMainDlg::OnRepeatChoice() {
+    const int entry = Selection(kRepeatList);
+    repeatSettings_ &= ~kRepeatChoiceBits;
+    if (entry == kRepeatEntryIndefinitely) {
+        repeatSettings_ |= kRepeatIndefinitely;
+        repeatCount_ = 0;
+    } else if (entry == kRepeatEntryOther) {
+        CRepeatDlg repeat(backend(), app_, repeatSettings_, repeatCount_);
+        if (repeat.DoModal() != kResultOk)
+            return Select(kRepeatList, repeatCount_);
+        repeatSettings_ = repeat.repeatSettings();
+        repeatCount_ = repeat.repeatCount();
+        ShowRepetition();
+    } else if (entry >= 0) {
+        repeatCount_ = entry;
+    }
+}
+
+void CMainDlg::OnRepeatButton() {
+    CRepeatDlg repeat(backend(), app_, repeatSettings_, repeatCount_);
+    if (repeat.DoModal() != kResultOk)
+        return;
+    repeatSettings_ = repeat.repeatSettings();
+    repeatCount_ = repeat.repeatCount();
+    ShowRepetition();
+}
+
+void CMainDlg::ShowRepetition() {
+    const bool fits = RepeatFitsList(repeatSettings_, repeatCount_);
+    SetText(kCustomRepeatButton, app_.RepeatText(repeatCount_, repeatSettings_));
+    Show(kCustomRepeatButton, !fits);
+    Show(kRepeatList, fits);
+    if (fits)
+        Select(kRepeatList, RepeatListEntry(repeatSettings_, repeatCount_));
+}
+
+// --- Fields --------------------------------------------------------------------------------
+
+bool CMainDlg::OnEditChange(int id) {
+    if (id != kAmountField)
+        return true;
+    return app_.IsAmountText(Text(kAmountField));
+}
+
+void CMainDlg::OnDateClosed(int id) {
+    if (id != kDatePicker)
+        return;
+    const EntryForm form = ReadForm();
+    const LedgerDate earliest =
+        EarliestEntryDate(app_, SourceAccountKey(app_, form), DestinationAccountKey(app_, form));
+    if (StartOfDay(Date(kDatePicker)) < earliest) {
+        SetDate(kDatePicker, shownDate_);
+        MessageBox(LoadString(kFormerDateText));
+        return;
+    }
+    shownDate_ = Date(kDatePicker);
+}
+
+// --- Commands ------------------------------------------------------------------------------
+
+void CMainDlg::OnCommand(int id) {
+    switch (id) {
+    case kOkButton:
+        OnValidate();
+        break;
+    case kCustomRepeatButton:
+        OnRepeatButton();
+        break;
+    case kCmdSecurity:
+        OnSecurity();
+        break;
+    case kCmdAbout:
+        MessageBox(kVersionText);
+        break;
+    case kUpperPanel:
+    case kLowerPanel:
+        // Panels, not buttons: 1210 is no Cancel here.
+        return;
+    default:
+        return ScreenFrame::OnCommand(id);
+    }
+    SetFocus(kAmountField);
+}
+
+void CMainDlg::OnSecurity() {
+    if (platform().password.Check("")) {
+        MessageBox(LoadString(kNoPasswordText));
+        return;
+    }
+    // The security screen comes with the settings screens.
+}
+
+void CMainDlg::OnOK() {
+    // Enter while typing on the on-screen keyboard must not end the program.
+    if (IsInputPanelShown(platform().inputPanel))
+        return;
+    EndDialog(kResultOk);
+}
+
+// --- Validation ----------------------------------------------------------------------------
+
+EntryForm CMainDlg::ReadForm() const {
+    EntryForm form;
+    form.kind = kind();
+    form.accountPosition = Selection(kAccountList);
+    form.destinationPosition =
+        form.kind == OperationKind::Transfer ? Selection(kDestinationList) : kNoSelection;
+    form.currencyPosition = Selection(kCurrencyList);
+    form.modePosition = Selection(kModeList);
+    form.typePosition = Selection(kTypeList);
+    form.date = Date(kDatePicker);
+    form.amountText = Text(kAmountField);
+    form.memo = Text(kMemoField);
+    form.repeatSettings = repeatSettings_;
+    form.repeatCount = repeatCount_;
+    form.reconciled = IsChecked(kReconciledCheck);
+    return form;
+}
+
+void CMainDlg::OnValidate() {
+    const EntryForm form = ReadForm();
+    BuiltOperation built = BuildOperation(app_, form);
+    std::uint32_t key = 0;
+    if (built.fault != EntryFault::None)
+        return MessageBox(LoadString(EntryFaultMessage(built.fault)));
+    // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
+    if (!StoreOperation(app_, built.record, key))
+        return;
+    const OperationRecord& source = built.record;
+    AlertBalance(source.accountKey);
+    if (app_.EffectiveDate(source) <= EndOfDay(app_.Now()))
+        ShowBudgetGauge(source.typeKey, (source.flags & kOpIncome) != 0);
+    if (form.kind == OperationKind::Transfer)
+        StoreTransferDestination(key, DestinationAccountKey(app_, form));
+    ResetForm();
+}
+
+void CMainDlg::StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t accountKey) {
+    CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType);
+    picker.DoModal();
+    OperationRecord destination{};
+    if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination))
+        return;
+    AlertBalance(accountKey);
+    ShowBudgetGauge(destination.typeKey, true);
+}
+
+void CMainDlg::AlertBalance(std::uint32_t accountKey) {
+    if (BalanceAlertDue(app_, accountKey))
+        MessageBox(LoadString(kLimitPassedText));
+}
+
+void CMainDlg::ShowBudgetGauge(std::uint32_t typeKey, bool income) {
+    const std::optional<int> percent = BudgetGaugePercent(app_, typeKey, income);
+    if (!percent)
+        return;
+    TypeRecord type{};
+    (void)app_.GetType(typeKey, income, type);
+    CQuickPopupDlg gauge(backend(), app_, QuickPopupForm::BudgetGauge);
+    gauge.SetPopupText(LoadText(type.name));
+    gauge.SetPercent(*percent);
+    gauge.DoModal();
+}
+
+void CMainDlg::ResetForm() {
+    Select(kAccountList, 0);
+    AccountRecord first{};
+    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, 0), first);
+    SelectAccountMode(first, kNoSelection);
+    SetText(kMemoField, "");
+    SetText(kAmountField, "");
+    shownDate_ = app_.Now();
+    SetDate(kDatePicker, shownDate_);
+    SetText(kTypeList, LoadString(kChooseText));
+    Select(kTypeList, kNoSelection);
+    Show(kCustomRepeatButton, false);
+    Show(kRepeatList, true);
+    Select(kRepeatList, kRepeatEntryNone);
+    Select(kKindList, static_cast<int>(OperationKind::Expense));
+    SetChecked(kReconciledCheck, false);
+    OnRepeatChoice();
+    OnKindChange();
+}
+
+// --- List screens --------------------------------------------------------------------------
+
+// The list screens of accounts, modes and types (CListEditDlg) come with later work; until they
+// do, nothing is chosen there and the refill selects the first entry.
+std::uint32_t CMainDlg::RunAccountList() {
+    return 0;
+}
+
+std::uint32_t CMainDlg::RunModeList() {
+    return 0;
+}
+
+std::uint32_t CMainDlg::RunTypeList(bool /*income*/) {
+    return 0;
+}
+
+void CMainDlg::RefillAccounts(std::uint32_t key) {
+    FillList(kAccountList, kAccountTable, true);
+    const int position = PositionOfKey(app_, kAccountTable, key);
+    Select(kAccountList, position >= 0 ? position : 0);
+    if (app_.counts().accounts == 1 && kind() == OperationKind::Transfer) {
+        Select(kKindList, static_cast<int>(OperationKind::Expense));
+        OnKindChange();
+    }
+}
+
+void CMainDlg::RefillModes(std::uint32_t key) {
+    FillList(kModeList, kModeTable, true);
+    const int position = PositionOfKey(app_, kModeTable, key);
+    Select(kModeList, position >= 0 ? position : 0);
+}
+
+void CMainDlg::RefillTypes(bool income, std::uint32_t key) {
+    if (income != (kind() == OperationKind::Income))
+        return;
+    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
+    const int position = PositionOfKey(app_, income ? kIncomeTypeTable : kExpenseTypeTable, key);
+    Select(kTypeList, position >= 0 ? position : 0);
+}
+
+// --- Painting ------------------------------------------------------------------------------
+
+void CMainDlg::OnDrawItem(DrawItem& item) {
+    if (item.id == kUpperPanel) {
+        item.surface.Bitmap(kBitmapMainUpperPanel, {item.rect.left, item.rect.top}, item.rect);
+        DrawLabel(item, kAmountLabelRect, kAmountLabel);
+        DrawLabel(item, kModeLabelRect, kModeLabel);
+        return;
+    }
+    if (item.id == kLowerPanel) {
+        item.surface.Bitmap(kBitmapMainLowerPanel, {item.rect.left, item.rect.top}, item.rect);
+        DrawLabel(item, kReconciledLabelRect, kReconciledLabel);
+        return;
+    }
+    ScreenFrame::OnDrawItem(item);
+}
+
+} // namespace tb

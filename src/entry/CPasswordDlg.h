@@ -1,0 +1,21 @@
+// The password popup (dialog 297): the device password opens the lock of private screens.
+#pragma once
+
+#include "entry/ScreenFrame.h"
+#include "ledger/CTallyApp.h"
+
+namespace tb {
+
+class CPasswordDlg final : public ScreenFrame {
+  public:
+    CPasswordDlg(DialogBackend& backend, CTallyApp& app);
+
+  protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+  private:
+    CTallyApp& app_;
+};
+
+} // namespace tb

@@ -1,0 +1,123 @@
+// The quick popup: gauge and message close after 1.8 s, the picker 1.2 s after a pick.
+#include "entry/CQuickPopupDlg.h"
+
+#include "entry/BudgetGauge.h"
+#include "entry/EnsureUnlocked.h"
+#include "entry/MainForm.h"
+#include "resources/QuickPopupDlgTemplate.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kPopupText = 1418;
+constexpr int kTypeList = 1000;
+constexpr int kBottomPicture = 1420;
+
+constexpr int kGaugeTitle = 32953;
+constexpr int kPickerTitle = 32951;
+constexpr int kMessageTitle = 32934;
+constexpr int kValidatedText = 32952;
+constexpr int kModifyText = 32817;
+
+constexpr Point kLineFrom{0, 89};
+constexpr Point kLineTo{240, 89};
+constexpr int kLineWidth = 2;
+
+} // namespace
+
+CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form)
+    : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form) {}
+
+void CQuickPopupDlg::OnInitDialog() {
+    switch (form_) {
+    case QuickPopupForm::BudgetGauge:
+        SetCaption(LoadString(kGaugeTitle));
+        Show(kTypeList, false);
+        Show(kPopupText, false);
+        Show(kBottomPicture, false);
+        SetTimer(kCloseTimer, kShownMilliseconds);
+        return;
+    case QuickPopupForm::TransferType:
+        SetCaption(LoadString(kPickerTitle));
+        SetText(kPopupText, LoadString(kValidatedText));
+        Show(kPopupText, false);
+        FillTypes();
+        Select(kTypeList, 0);
+        return;
+    case QuickPopupForm::Message:
+        SetCaption(LoadString(titleId_ != 0 ? titleId_ : kMessageTitle));
+        Show(kTypeList, false);
+        Show(kBottomPicture, false);
+        SetText(kPopupText, text_);
+        SetTimer(kCloseTimer, kShownMilliseconds);
+        return;
+    }
+}
+
+void CQuickPopupDlg::FillTypes() {
+    ClearItems(kTypeList);
+    for (const std::string& name : RecordNames(app_, kIncomeTypeTable))
+        AddItem(kTypeList, name);
+    AddItem(kTypeList, LoadString(kModifyText));
+}
+
+void CQuickPopupDlg::OnDropDownClosed(int id) {
+    if (id != kTypeList || form_ != QuickPopupForm::TransferType)
+        return;
+    const int position = Selection(kTypeList);
+    if (position < 0)
+        return;
+    if (position == ItemCount(kTypeList) - 1) {
+        if (!EnsureUnlocked(app_, backend()))
+            return Select(kTypeList, 0);
+        const std::uint32_t key = RunTypeList();
+        FillTypes();
+        Select(kTypeList, PositionOfKey(app_, kIncomeTypeTable, key));
+        return;
+    }
+    Show(kTypeList, false);
+    chosenTypeKey_ = KeyAtPosition(app_, kIncomeTypeTable, position);
+    Show(kPopupText, true);
+    SetTimer(kCloseTimer, kAfterPickMilliseconds);
+}
+
+std::uint32_t CQuickPopupDlg::RunTypeList() {
+    return 0;
+}
+
+void CQuickPopupDlg::OnTimer(int timerId) {
+    if (timerId != kCloseTimer)
+        return;
+    KillTimer(kCloseTimer);
+    EndDialog(kResultCancel);
+}
+
+void CQuickPopupDlg::OnPaint(Surface& surface) {
+    if (form_ == QuickPopupForm::BudgetGauge)
+        PaintBudgetGauge(surface, font(), percent_, text_);
+    surface.Line(kLineFrom, kLineTo, kBlack, kLineWidth);
+}
+
+void CQuickPopupDlg::TakeShownType() {
+    if (form_ != QuickPopupForm::TransferType || chosenTypeKey_ != 0)
+        return;
+    const int shown = Selection(kTypeList);
+    const bool onType = shown >= 0 && shown < ItemCount(kTypeList) - 1;
+    chosenTypeKey_ = KeyAtPosition(app_, kIncomeTypeTable, onType ? shown : 0);
+}
+
+void CQuickPopupDlg::OnOK() {
+    TakeShownType();
+    KillAllTimers();
+    EndDialog(kResultOk);
+}
+
+void CQuickPopupDlg::OnCancel() {
+    TakeShownType();
+    KillAllTimers();
+    EndDialog(kResultCancel);
+}
+
+} // namespace tb

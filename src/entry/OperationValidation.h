@@ -1,0 +1,79 @@
+// Validation of the main screen's form: the operation record it makes, the checks and their
+// message, the earliest entry date, the period total of a budgeted type, the balance alert and
+// the storing of an operation and of a transfer's destination half.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "entry/MainForm.h"
+#include "ledger/CTallyApp.h"
+
+namespace tb {
+
+// The form as the main screen's controls hold it; positions are list positions (-1: none).
+struct EntryForm {
+    OperationKind kind = OperationKind::Expense;
+    int accountPosition = 0;
+    int destinationPosition = -1; // in the destination list, which lacks the source
+    int currencyPosition = 0;
+    int modePosition = -1;
+    int typePosition = -1; // a position past the type table counts as none ("-Modify-")
+    LedgerDate date = 0;
+    std::string amountText;
+    std::string memo;
+    std::uint32_t repeatSettings = 0;
+    std::int32_t repeatCount = 0;
+    bool reconciled = false;
+};
+
+// The check that failed, in the priority of the single message shown.
+enum class EntryFault { None, Date, Amount, Type };
+
+struct BuiltOperation {
+    OperationRecord record{};
+    EntryFault fault = EntryFault::None;
+};
+
+// Turns the form into a new operation and checks it. An expense paid with a numbered mode whose
+// memo starts with digits sets the mode's cheque counter at once, whatever the checks say.
+BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form);
+// The string id of the message for a fault; 0 for none.
+int EntryFaultMessage(EntryFault fault);
+
+// Account keys of the form's source and, for a transfer, destination (0 when none).
+std::uint32_t SourceAccountKey(CTallyApp& app, const EntryForm& form);
+std::uint32_t DestinationAccountKey(CTallyApp& app, const EntryForm& form);
+
+// The earliest day an operation may have: the history start, or a later creation date of the
+// source or destination account (0: none), at 00:00:00.
+LedgerDate EarliestEntryDate(CTallyApp& app, std::uint32_t sourceKey, std::uint32_t destinationKey);
+
+// Signed sum in the reference currency (income adds, expense subtracts) of the type's operations
+// effective between `from` at 00:00:00 and `to` at 23:59:59; accountKey 0: every account.
+Amount SumTypeOperations(CTallyApp& app, std::uint32_t accountKey, std::uint32_t typeKey,
+                         LedgerDate from, LedgerDate to, bool isIncome);
+// The first day of the current budget period. A weekly budget's week begins on Monday.
+LedgerDate BudgetPeriodStart(LedgerDate now, std::uint32_t budgetPeriodDays);
+// The magnitude booked so far in the type's current budget period.
+Amount TypePeriodTotal(CTallyApp& app, std::uint32_t typeKey, bool isIncome);
+// The gauge's percent of the type's period budget used, when the type has a budget to show.
+std::optional<int> BudgetGaugePercent(CTallyApp& app, std::uint32_t typeKey, bool isIncome);
+
+// True when the account's balance alert is on and today's closing balance passes its limit.
+bool BalanceAlertDue(CTallyApp& app, std::uint32_t accountKey);
+
+// Stores a new operation: inserted (a repetitive one made its own series), its bank fee added,
+// then the maintenance pass of its account. False, with nothing stored, when it cannot be added.
+[[nodiscard]] bool StoreOperation(CTallyApp& app, OperationRecord& operation, std::uint32_t& key);
+
+// Stores the destination half of a stored transfer source: a copy of the source as stored, with
+// the income flag, the income type, the destination account and the source as twin; the source
+// then points at it. Runs the destination account's maintenance. False when it cannot be added.
+[[nodiscard]] bool StoreDestinationHalf(CTallyApp& app, std::uint32_t sourceKey,
+                                        std::uint32_t incomeTypeKey,
+                                        std::uint32_t destinationAccountKey,
+                                        OperationRecord& destination);
+
+} // namespace tb
