@@ -1,0 +1,126 @@
+// The list screen of accounts, modes and types: New, Set, Delete and the key it returns.
+#include "entry/CListEditDlg.h"
+
+#include "entry/CAccountDlg.h"
+#include "entry/CModeDlg.h"
+#include "entry/CTypeDlg.h"
+#include "entry/MainForm.h"
+#include "resources/Bitmaps.h"
+#include "resources/ListEditDlgTemplate.h"
+#include "resources/StringTable.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kNameList = 1018;
+constexpr int kNewButton = 1019;
+constexpr int kSetButton = 1020;
+constexpr int kDeleteButton = 1021;
+
+constexpr int kNewText = 32806;
+constexpr int kSetText = 32808;
+constexpr int kDeleteText = 32807;
+constexpr int kNewNameText = 32864;
+constexpr int kSelectItemText = 32805;
+constexpr int kWaitText = 33029;
+
+bool IsTypeList(ListKind kind) {
+    return kind == ListKind::ExpenseTypes || kind == ListKind::IncomeTypes;
+}
+
+} // namespace
+
+CListEditDlg::CListEditDlg(DialogBackend& backend, CTallyApp& app, ListKind kind)
+    : ScreenFrame(backend, app.platform(), ListEditDlgTemplate()), app_(app), kind_(kind) {
+    SetSkin(kNewButton, kBitmapListButtonLeft, kNewText);
+    SetSkin(kSetButton, kBitmapListButtonLeft, kSetText);
+    SetSkin(kDeleteButton, kBitmapListButtonLeft, kDeleteText);
+}
+
+void CListEditDlg::OnInitDialog() {
+    Refill();
+}
+
+void CListEditDlg::Refill() {
+    ClearItems(kNameList);
+    for (const std::string& name : RecordNames(app_, ListTable(kind_)))
+        AddItem(kNameList, name);
+}
+
+void CListEditDlg::OnCommand(int id) {
+    switch (id) {
+    case kNewButton:
+        return OnNew();
+    case kSetButton:
+        return OnSet();
+    case kDeleteButton:
+        return OnDelete();
+    default:
+        ScreenFrame::OnCommand(id);
+    }
+}
+
+void CListEditDlg::OnOK() {
+    returnedKey_ = KeyAtPosition(app_, ListTable(kind_), Selection(kNameList));
+    EndDialog(kResultOk);
+}
+
+std::uint32_t CListEditDlg::SelectedKeyOrTell() {
+    std::uint32_t key = KeyAtPosition(app_, ListTable(kind_), Selection(kNameList));
+    if (key == 0)
+        MessageBox(LoadString(kSelectItemText));
+    return key;
+}
+
+void CListEditDlg::OnNew() {
+    int result = kResultCancel;
+    if (kind_ == ListKind::Accounts) {
+        CAccountDlg account(backend(), app_, 0, LoadString(kNewNameText));
+        result = account.DoModal();
+    } else if (kind_ == ListKind::Modes) {
+        CModeDlg mode(backend(), app_, 0);
+        result = mode.DoModal();
+    } else {
+        CTypeDlg type(backend(), app_, kind_ == ListKind::IncomeTypes, TypeForm::New, 0);
+        result = type.DoModal();
+    }
+    if (result == kResultOk)
+        Refill();
+    returnedKey_ = 0;
+}
+
+void CListEditDlg::OnSet() {
+    std::uint32_t key = SelectedKeyOrTell();
+    if (key == 0)
+        return;
+    if (kind_ == ListKind::Accounts) {
+        CAccountDlg account(backend(), app_, key, ItemText(kNameList, Selection(kNameList)));
+        account.DoModal();
+    } else if (kind_ == ListKind::Modes) {
+        CModeDlg mode(backend(), app_, key);
+        mode.DoModal();
+    } else if (IsTypeList(kind_)) {
+        CTypeDlg type(backend(), app_, kind_ == ListKind::IncomeTypes, TypeForm::Set, key);
+        type.DoModal();
+    }
+    returnedKey_ = key;
+    Refill();
+}
+
+void CListEditDlg::OnDelete() {
+    std::uint32_t key = SelectedKeyOrTell();
+    if (key == 0)
+        return;
+    if (int refusal = DeleteRefusal(app_, kind_, key))
+        return MessageBox(LoadString(refusal));
+    if (!Question(LoadString(DeleteQuestion(kind_))))
+        return;
+    backend().ShowWaitPopup(LoadString(kWaitText));
+    (void)DeleteWithOperations(app_, kind_, key);
+    Refill();
+    returnedKey_ = 0;
+    backend().HideWaitPopup();
+}
+
+} // namespace tb

@@ -1,0 +1,165 @@
+// The type screen: name, budget amount, currency and period; the budget walk through a table.
+#include "entry/CTypeDlg.h"
+
+#include <algorithm>
+
+#include "entry/CVariationDlg.h"
+#include "entry/MainForm.h"
+#include "entry/TypeBudget.h"
+#include "ledger/RecordText.h"
+#include "resources/Bitmaps.h"
+#include "resources/StringTable.h"
+#include "resources/TypeDlgTemplate.h"
+
+namespace tb {
+
+namespace {
+
+constexpr int kNameLabel = 1144;
+constexpr int kNameField = 1023;
+constexpr int kKeyboardPicture = 1281;
+constexpr int kTypeList = 1002;
+constexpr int kHintLabel = 1302;
+constexpr int kBudgetLabel = 1180;
+constexpr int kBudgetField = 1181;
+constexpr int kKeypadPicture = 1265;
+constexpr int kCurrencyList = 1001;
+constexpr int kPeriodLabel = 1182;
+constexpr int kPeriodList = 1000;
+constexpr int kVariationButton = 1310;
+
+constexpr int kBudgetText = 32873;
+constexpr int kTypeText = 32843;
+constexpr int kNameText = 32882;
+constexpr int kHintText = 32876;
+constexpr int kFrequencyText = 32874;
+constexpr int kVariationText = 32875;
+constexpr int kBankFeeTypeName = 32885;
+
+} // namespace
+
+CTypeDlg::CTypeDlg(DialogBackend& backend, CTallyApp& app, bool income, TypeForm form,
+                   std::uint32_t typeKey)
+    : ScreenFrame(backend, app.platform(), TypeDlgTemplate()), app_(app), income_(income),
+      form_(form), typeKey_(typeKey) {
+    SetCaption(LoadString(form == TypeForm::Budget ? kBudgetText : kTypeText));
+    SetSkin(kVariationButton, kBitmapLongButton, kVariationText);
+    BindKeyboard(kKeyboardPicture, kNameField);
+    BindKeyboard(kKeypadPicture, kBudgetField);
+}
+
+const char* CTypeDlg::Table() const {
+    return income_ ? kIncomeTypeTable : kExpenseTypeTable;
+}
+
+void CTypeDlg::OnInitDialog() {
+    SetText(kNameLabel, LoadString(form_ == TypeForm::Budget ? kTypeText : kNameText));
+    SetText(kHintLabel, LoadString(kHintText));
+    SetText(kBudgetLabel, LoadString(kBudgetText));
+    SetText(kPeriodLabel, LoadString(kFrequencyText));
+    for (const std::string& text : BudgetPeriodTexts())
+        AddItem(kPeriodList, text);
+    LimitText(kNameField, static_cast<int>(kNameInputLimit));
+    for (const std::string& name : RecordNames(app_, kCurrencyTable))
+        AddItem(kCurrencyList, name);
+
+    if (form_ == TypeForm::Budget) {
+        Show(kNameField, false);
+        Show(kKeyboardPicture, false);
+        for (const std::string& name : RecordNames(app_, Table()))
+            AddItem(kTypeList, name);
+        Select(kTypeList, PositionOfKey(app_, Table(), typeKey_));
+    } else {
+        Show(kTypeList, false);
+    }
+
+    if (typeKey_ == 0 || !app_.GetType(typeKey_, income_, record_))
+        record_ = NewTypeRecord();
+    ShowRecord();
+
+    if (form_ != TypeForm::Budget) {
+        const std::string name = LoadText(record_.name);
+        SetText(kNameField, name);
+        if (form_ == TypeForm::Set && name == LoadString(kBankFeeTypeName)) {
+            // The bank-fee type keeps its name: generated fees are booked to it.
+            Enable(kNameField, false);
+            Show(kKeyboardPicture, false);
+        } else {
+            SetFocus(kNameField);
+        }
+    }
+    ApplyPeriod(true);
+}
+
+void CTypeDlg::ShowRecord() {
+    SetText(kBudgetField, app_.FormatAmount(record_.budget));
+    Select(kCurrencyList, static_cast<int>(record_.budgetCurrencyIndex));
+    Select(kPeriodList, BudgetPeriodEntry(record_.budgetPeriodDays));
+}
+
+void CTypeDlg::ApplyPeriod(bool showBudget) {
+    Show(kVariationButton, ApplyBudgetPeriod(record_, Selection(kPeriodList)));
+    if (showBudget && record_.budgetPeriodDays == kBudgetNone)
+        SetText(kBudgetField, app_.FormatAmount(0));
+}
+
+void CTypeDlg::OnCommand(int id) {
+    if (id != kVariationButton)
+        return ScreenFrame::OnCommand(id);
+    CVariationDlg variation(backend(), app_, typeKey_, record_);
+    if (variation.DoModal() == kResultOk)
+        record_ = variation.record();
+}
+
+void CTypeDlg::OnSelChange(int id) {
+    if (id == kPeriodList)
+        return ApplyPeriod(true);
+    if (id == kTypeList)
+        return SwitchType(Selection(kTypeList));
+}
+
+bool CTypeDlg::OnEditChange(int id) {
+    if (id != kBudgetField)
+        return true;
+    const std::string text = Text(kBudgetField);
+    if (!app_.IsAmountText(text))
+        return false;
+    Select(kPeriodList, TypeBudget(record_, app_.ParseAmount(text), Selection(kPeriodList)));
+    // The field already shows what was typed; it is not rewritten under the caret.
+    ApplyPeriod(false);
+    return true;
+}
+
+void CTypeDlg::SwitchType(int position) {
+    std::uint32_t next = KeyAtPosition(app_, Table(), position);
+    if (next == 0 || next == typeKey_)
+        return;
+    record_.budgetCurrencyIndex = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
+    (void)SaveType(app_, income_, record_, typeKey_);
+    typeKey_ = next;
+    if (!app_.GetType(typeKey_, income_, record_))
+        record_ = NewTypeRecord();
+    ShowRecord();
+    ApplyPeriod(true);
+}
+
+void CTypeDlg::OnOK() {
+    if (form_ != TypeForm::Budget) {
+        const std::string name = Text(kNameField);
+        if (name.empty())
+            return;
+        std::uint32_t own = form_ == TypeForm::New ? 0 : typeKey_;
+        if (int refusal = TypeNameRefusal(app_, income_, name, own))
+            return MessageBox(LoadString(refusal));
+        StoreText(record_.name, name);
+    }
+    ApplyPeriod(true);
+    record_.budgetCurrencyIndex = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
+    std::uint32_t key = SaveType(app_, income_, record_, form_ == TypeForm::New ? 0 : typeKey_);
+    if (key == 0)
+        return EndDialog(kResultCancel);
+    typeKey_ = key;
+    EndDialog(kResultOk);
+}
+
+} // namespace tb

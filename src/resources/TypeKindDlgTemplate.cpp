@@ -1,0 +1,27 @@
+// Controls of the expense-or-income popup: 240 x 111 pixels at y 40.
+#include "resources/TypeKindDlgTemplate.h"
+
+#include "resources/Bitmaps.h"
+#include "resources/DialogTemplates.h"
+
+namespace tb {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr ControlTemplate kControls[] = {
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {1179, K::OwnerDraw, {26, 22, 108, 14}, "", kBitmapChoiceButton},
+    {1180, K::OwnerDraw, {26, 42, 108, 14}, "", kBitmapChoiceButton},
+};
+
+constexpr DialogTemplate kTemplate{kDialogTypeKind, {0, 25, 160, 68}, "Modifier", kControls};
+
+} // namespace
+
+const DialogTemplate& TypeKindDlgTemplate() {
+    return kTemplate;
+}
+
+} // namespace tb

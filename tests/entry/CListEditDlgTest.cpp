@@ -1,0 +1,270 @@
+// The list screen through the scripted backend: returned key, refusals, confirmations and the
+// delete cascade that leaves no orphan transfer half.
+#include "entry/CListEditDlg.h"
+
+#include <gmock/gmock.h>
+
+#include "LedgerScreenFixture.h"
+#include "entry/ListCommands.h"
+
+namespace tb::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ListEditDlg : public LedgerScreenFixture {
+  protected:
+    std::uint32_t Run(ListKind kind, const std::string& script) {
+        ui.Script(script);
+        CListEditDlg list(ui, app, kind);
+        EXPECT_EQ(list.DoModal(), kResultOk);
+        EXPECT_TRUE(ui.player().Finished());
+        return list.returnedKey();
+    }
+
+    std::uint32_t AddOperation(std::uint32_t account, std::uint32_t type, std::uint8_t flags = 0,
+                               const char* memo = "") {
+        OperationRecord op{};
+        op.accountKey = account;
+        op.amount = 10;
+        op.currencyIndex = 1;
+        op.typeKey = type;
+        op.modeKey = flags & kOpTransfer ? 0 : KeyOf(kModeTable, "Cash");
+        op.flags = flags;
+        op.date = Date(2004, 3, 1);
+        StoreText(op.memo, memo);
+        std::uint32_t key = 0;
+        EXPECT_NE(app.AddOperation(op, &key), 0u);
+        return key;
+    }
+
+    // Links two operations as the halves of one transfer.
+    void Link(std::uint32_t a, std::uint32_t b) {
+        for (auto [self, twin] : {std::pair{a, b}, std::pair{b, a}}) {
+            unsigned index = app.ledger().IndexOfKey(self, kOperationTable);
+            OperationRecord op{};
+            ASSERT_TRUE(app.ledger().Read(index, kOperationTable, &op, sizeof op));
+            op.twinKey = twin;
+            ASSERT_TRUE(app.ledger().Rewrite(index, kOperationTable, &op, sizeof op));
+        }
+    }
+
+    std::vector<std::string> Memos() {
+        std::vector<std::string> memos;
+        for (unsigned i = 1; i <= app.ledger().Count(kOperationTable); ++i) {
+            OperationRecord op{};
+            EXPECT_TRUE(app.ledger().Read(i, kOperationTable, &op, sizeof op));
+            memos.push_back(LoadText(op.memo));
+        }
+        return memos;
+    }
+
+    std::string SelectAndDelete(const char* table, const std::string& name) {
+        int position = static_cast<int>(app.FindByName(table, name)) - 1;
+        return R"({"dialog": 129, "do": "select", "id": 1018, "index": )" +
+               std::to_string(position) + "}\n" + R"({"do": "click", "id": 1021})";
+    }
+};
+
+TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
+    std::uint32_t home = AddAccount("Home");
+    std::uint32_t savings = AddAccount("Savings");
+    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t out = AddOperation(home, car, kOpTransfer, "out");
+    std::uint32_t in =
+        AddOperation(savings, KeyOf(kIncomeTypeTable, "Salary"), kOpTransfer | kOpIncome, "in");
+    Link(out, in);
+    AddOperation(home, KeyOf(kExpenseTypeTable, "Books"), 0, "books");
+
+    EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") + R"(
+{"answer": "yes"}
+{"dialog": 129, "do": "expect", "id": 1018, "index": -1}
+{"do": "enter"}
+)"),
+              0u);
+    EXPECT_THAT(Memos(), ElementsAre("books"));
+    EXPECT_EQ(KeyOf(kExpenseTypeTable, "Car"), 0u);
+    EXPECT_EQ(app.counts().expenseTypes, 15u);
+    auto waits = ui.Events("wait");
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_EQ(waits[0]["text"], "Your PDA is calculating");
+    EXPECT_EQ(waits[1]["shown"], false);
+    EXPECT_EQ(ui.Events("question")[0]["text"],
+              "This action will erase all the operations associated to this type\nDo you want "
+              "to continue?");
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
+    std::uint32_t home = AddAccount("Home");
+    std::uint32_t savings = AddAccount("Savings");
+    std::uint32_t salary = KeyOf(kIncomeTypeTable, "Salary");
+    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t twin1 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 1");
+    std::uint32_t twin2 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 2");
+    AddOperation(savings, car, 0, "savings own");
+    Link(AddOperation(home, car, kOpTransfer, "half 1"), twin1);
+    Link(AddOperation(home, car, kOpTransfer, "half 2"), twin2);
+    AddOperation(home, car, 0, "home own");
+    for (std::uint32_t account : {home, savings, home}) {
+        ImportProfileRecord profile{};
+        profile.accountKey = account;
+        ASSERT_TRUE(app.ledger().Insert(kImportProfileTable, &profile, sizeof profile));
+    }
+
+    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Home") + R"(
+{"answer": "yes"}
+{"do": "enter"}
+)");
+    EXPECT_THAT(Memos(), ElementsAre("savings own"));
+    EXPECT_THAT(Names(kAccountTable), ElementsAre("Savings"));
+    EXPECT_EQ(app.counts().accounts, 1u);
+    ASSERT_EQ(app.ledger().Count(kImportProfileTable), 1u);
+    ImportProfileRecord left{};
+    ASSERT_TRUE(app.ledger().Read(1, kImportProfileTable, &left, sizeof left));
+    EXPECT_EQ(left.accountKey, savings);
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
+    std::uint32_t home = AddAccount("Home");
+    AddOperation(home, KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
+    Run(ListKind::Modes, SelectAndDelete(kModeTable, "Cash") + R"(
+{"answer": "no"}
+)" + SelectAndDelete(kModeTable, "Cash") +
+                             R"(
+{"answer": "yes"}
+{"do": "enter"}
+)");
+    EXPECT_THAT(Memos(), IsEmpty());
+    EXPECT_THAT(Names(kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
+    EXPECT_EQ(ui.Events("question").size(), 2u);
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWithTheSameKey) {
+    // Keys are drawn per table: an income type may carry the key of an expense type.
+    std::uint32_t home = AddAccount("Home");
+    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    TypeRecord prize{};
+    StoreText(prize.name, "Prize");
+    ASSERT_TRUE(app.ledger().Insert(kIncomeTypeTable, &prize, sizeof prize, nullptr, car));
+    ASSERT_TRUE(app.ledger().Sort(kIncomeTypeTable, sizeof prize));
+    app.ReloadCounts();
+    AddOperation(home, car, 0, "car");
+    AddOperation(home, car, kOpIncome, "prize");
+
+    Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") + R"(
+{"answer": "yes"}
+{"do": "enter"}
+)");
+    EXPECT_THAT(Memos(), ElementsAre("prize"));
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
+    std::uint32_t only = AddAccount("Only");
+    for (const char* name : {"Authoring Rights", "Bills", "Other", "Rent", "Stock Options"})
+        ASSERT_TRUE(app.DeleteType(KeyOf(kIncomeTypeTable, name), true));
+    struct Case {
+        ListKind kind;
+        const char* table;
+        const char* name;
+    } cases[] = {
+        {ListKind::Accounts, kAccountTable, "Only"},                 // the last account
+        {ListKind::ExpenseTypes, kExpenseTypeTable, "Banking fees"}, // receives the bank fees
+        {ListKind::IncomeTypes, kIncomeTypeTable, "Salary"},         // the last income type
+    };
+    for (const Case& c : cases)
+        Run(c.kind,
+            SelectAndDelete(c.table, c.name) + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+
+    // A protected account, although another one exists.
+    AccountRecord account = Account(only);
+    account.optionFlags |= kAccountProtected;
+    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(only, kAccountTable), kAccountTable,
+                                     &account, sizeof account));
+    AddAccount("Other");
+    Run(ListKind::Accounts,
+        SelectAndDelete(kAccountTable, "Only") + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+
+    EXPECT_EQ(ui.Events("question").size(), 0u);
+    EXPECT_EQ(Messages(), std::vector<std::string>(
+                              4, "This element is necessary for the operation of Tallybook."));
+    EXPECT_EQ(app.counts().accounts, 2u);
+    EXPECT_EQ(app.counts().incomeTypes, 1u);
+    EXPECT_NE(KeyOf(kExpenseTypeTable, "Banking fees"), 0u);
+}
+
+TEST_F(ListEditDlg, ReturnsTheKeySelectedAtOkAndZeroWithoutSelection) {
+    AddAccount("Home");
+    std::uint32_t savings = AddAccount("Savings");
+    EXPECT_EQ(Run(ListKind::Accounts, R"(
+{"do": "expect", "id": 1018, "items": ["Home", "Savings"]}
+{"do": "select", "id": 1018, "index": 1}
+{"do": "click", "id": 4}
+)"),
+              savings);
+    EXPECT_EQ(Run(ListKind::Accounts, R"({"do": "enter"})"), 0u);
+    // New then OK without a selection returns 0 although a record was created.
+    EXPECT_EQ(Run(ListKind::Accounts, R"(
+{"do": "click", "id": 1019}
+{"dialog": 133, "do": "expect", "id": 1027, "text": "New name"}
+{"do": "type", "id": 1027, "text": "Wallet"}
+{"do": "type", "id": 1028, "text": "5"}
+{"do": "click", "id": 4}
+{"dialog": 129, "do": "expect", "id": 1018, "items": ["Home", "Savings", "Wallet"]}
+{"do": "enter"}
+)"),
+              0u);
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, SetAndDeleteWithoutSelectionAskToSelect) {
+    Run(ListKind::Modes, R"(
+{"do": "click", "id": 1020}
+{"answer": "ok"}
+{"do": "click", "id": 1021}
+{"answer": "ok"}
+{"do": "enter"}
+)");
+    EXPECT_THAT(Messages(),
+                ElementsAre("Select an item from the list.", "Select an item from the list."));
+}
+
+TEST_F(ListEditDlg, SetOpensTheScreenOfTheSelectedRecordAndRefillsTheList) {
+    std::uint32_t cash = KeyOf(kModeTable, "Cash");
+    EXPECT_EQ(Run(ListKind::Modes, R"(
+{"do": "select", "id": 1018, "index": 0}
+{"do": "click", "id": 1020}
+{"dialog": 132, "do": "type", "id": 1024, "text": "Wallet"}
+{"do": "click", "id": 4}
+{"dialog": 129, "do": "expect", "id": 1018, "items": ["Cheque", "Credit Card", "Transfer", "Wallet"]}
+{"do": "select", "id": 1018, "index": 3}
+{"do": "click", "id": 1020}
+{"dialog": 132, "do": "cancel"}
+{"dialog": 129, "do": "select", "id": 1018, "index": 3}
+{"do": "enter"}
+)"),
+              cash);
+    ExpectSoundLedger();
+}
+
+TEST_F(ListEditDlg, TypeListsOpenTheTypeScreenForNewAndSet) {
+    Run(ListKind::IncomeTypes, R"(
+{"do": "click", "id": 1019}
+{"dialog": 131, "do": "type", "id": 1023, "text": "Gifts"}
+{"do": "click", "id": 4}
+{"dialog": 129, "do": "select", "id": 1018, "index": 1}
+{"do": "click", "id": 1020}
+{"dialog": 131, "do": "expect", "id": 1023, "text": "Bills"}
+{"do": "cancel"}
+{"dialog": 129, "do": "enter"}
+)");
+    EXPECT_NE(KeyOf(kIncomeTypeTable, "Gifts"), 0u);
+    ExpectSoundLedger();
+}
+
+} // namespace
+} // namespace tb::testing
