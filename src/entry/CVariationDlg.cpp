@@ -25,12 +25,12 @@ CVariationDlg::CVariationDlg(DialogBackend& backend, CTallyApp& app, std::uint32
     : ScreenFrame(backend, app.platform(), VariationDlgTemplate()), app_(app), typeKey_(typeKey),
       record_(type) {
     BindKeyboard(kKeypadPicture, kCellFields[0]);
-}
-
-void CVariationDlg::OnInitDialog() {
     const CivilDate today = CivilDateOf(app_.Now());
     currentMonth_ = today.month;
     SetCaption(VariationTitle(today.year, today.month));
+}
+
+void CVariationDlg::OnInitDialog() {
     const std::array<Amount, 12> amounts = VariationAmounts(record_, currentMonth_);
     for (int cell = 0; cell < 12; ++cell) {
         SetText(kFirstCellLabel + cell, MonthName(VariationMonth(cell, currentMonth_) + 1));

@@ -1,0 +1,223 @@
+// The type, budget and variation screens through the scripted backend, and their rules.
+#include "entry/CTypeDlg.h"
+
+#include <gmock/gmock.h>
+
+#include "LedgerScreenFixture.h"
+#include "entry/CVariationDlg.h"
+#include "entry/TypeBudget.h"
+
+namespace tb::testing {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class TypeDlg : public LedgerScreenFixture {
+  protected:
+    int Run(bool income, TypeForm form, std::uint32_t key, const std::string& script) {
+        ui.Script(script);
+        CTypeDlg dialog(ui, app, income, form, key);
+        int result = dialog.DoModal();
+        returnedKey = dialog.typeKey();
+        EXPECT_TRUE(ui.player().Finished());
+        return result;
+    }
+    TypeRecord Type(bool income, std::uint32_t key) {
+        TypeRecord type{};
+        EXPECT_TRUE(app.GetType(key, income, type));
+        return type;
+    }
+    void Store(bool income, std::uint32_t key, const TypeRecord& type) {
+        const char* table = income ? kIncomeTypeTable : kExpenseTypeTable;
+        ASSERT_TRUE(
+            app.ledger().Rewrite(app.ledger().IndexOfKey(key, table), table, &type, sizeof type));
+    }
+    std::uint32_t returnedKey = 0;
+};
+
+TEST(BudgetPeriod, EntriesStandForTheirDays) {
+    EXPECT_THAT(BudgetPeriodTexts(),
+                ElementsAre("N/A", "day(s)", "week(s)", "month(s)", "2 month(s)", "3 month(s)",
+                            "4 month(s)", "6 month(s)", "year(s)"));
+    const std::uint32_t days[] = {0, 1, 7, 31, 62, 93, 124, 186, 365};
+    for (int entry = 0; entry < 9; ++entry) {
+        EXPECT_EQ(BudgetPeriodDays(entry), days[entry]);
+        EXPECT_EQ(BudgetPeriodEntry(days[entry]), entry);
+    }
+}
+
+TEST(Variation, TitleShowsOneYearInJanuaryAndTwoOtherwise) {
+    EXPECT_EQ(VariationTitle(2004, 1), "Variation 2004");
+    EXPECT_EQ(VariationTitle(2004, 5), "Variation 2004/2005");
+}
+
+TEST_F(TypeDlg, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) {
+    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    Run(false, TypeForm::Set, car, R"S(
+{"do": "expect", "id": 1000, "text": "N/A"}
+{"do": "expect", "id": 1310, "visible": false}
+{"do": "expect", "id": 1002, "visible": false}
+{"do": "type", "id": 1181, "text": "150"}
+{"do": "expect", "id": 1000, "text": "month(s)"}
+{"do": "expect", "id": 1310, "visible": true}
+{"do": "type", "id": 1181, "text": "15a"}
+{"do": "expect", "id": 1181, "text": "150"}
+{"do": "click", "id": 4}
+)S");
+    TypeRecord type = Type(false, car);
+    EXPECT_EQ(type.budget, 150);
+    EXPECT_EQ(type.budgetPeriodDays, kBudgetMonth);
+    EXPECT_THAT(type.monthFactor, Each(1.0f));
+    ExpectSoundLedger();
+}
+
+TEST_F(TypeDlg, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
+    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    TypeRecord type = Type(false, car);
+    type.budget = 200;
+    type.budgetPeriodDays = kBudgetMonth;
+    for (int month = 0; month < 12; ++month)
+        type.monthFactor[month] = 0.5f + month;
+    Store(false, car, type);
+
+    Run(false, TypeForm::Set, car, R"S(
+{"do": "expect", "id": 1181, "text": "200.00"}
+{"do": "expect", "id": 1310, "visible": true}
+{"do": "select", "id": 1000, "text": "year(s)"}
+{"do": "expect", "id": 1310, "visible": false}
+{"do": "click", "id": 4}
+)S");
+    type = Type(false, car);
+    EXPECT_EQ(type.budget, 200);
+    EXPECT_EQ(type.budgetPeriodDays, kBudgetYear);
+    EXPECT_THAT(type.monthFactor, Each(1.0f));
+
+    Run(false, TypeForm::Set, car, R"S(
+{"do": "select", "id": 1000, "text": "N/A"}
+{"do": "expect", "id": 1181, "text": "0.00"}
+{"do": "expect", "id": 1310, "visible": false}
+{"do": "enter"}
+)S");
+    type = Type(false, car);
+    EXPECT_EQ(type.budget, 0);
+    EXPECT_EQ(type.budgetPeriodDays, kBudgetNone);
+}
+
+TEST_F(TypeDlg, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
+    struct Case {
+        bool income;
+        const char* taken;
+        const char* message;
+    } cases[] = {
+        {false, "car", "This type of expense already exists."},
+        {true, "SALARY", "This type of income already exists."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.income, TypeForm::New, 0, std::string(R"S(
+{"dialog": 131, "do": "expect", "id": 1023, "text": "New name"}
+{"do": "expect", "id": 1001, "index": 1}
+{"do": "type", "id": 1023, "text": ""}
+{"do": "click", "id": 4}
+{"do": "type", "id": 1023, "text": ")S") + c.taken + R"S("}
+{"do": "click", "id": 4}
+{"answer": "ok"}
+{"do": "type", "id": 1023, "text": "Aaa new"}
+{"do": "type", "id": 1181, "text": "20"}
+{"do": "click", "id": 4}
+)S"),
+                  kResultOk);
+        EXPECT_EQ(ui.Events("message").back()["text"], c.message);
+        TypeRecord type = Type(c.income, returnedKey);
+        EXPECT_EQ(LoadText(type.name), "Aaa new");
+        EXPECT_EQ(type.budgetCurrencyIndex, 1u);
+        EXPECT_EQ(type.budget, 20);
+        EXPECT_EQ(Names(c.income ? kIncomeTypeTable : kExpenseTypeTable).front(), "Aaa new");
+    }
+    EXPECT_EQ(ui.Events("message").size(), 2u);
+    ExpectSoundLedger();
+}
+
+TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
+    const std::uint32_t fees = KeyOf(kExpenseTypeTable, "Banking fees");
+    Run(false, TypeForm::Set, fees, R"S(
+{"do": "expect", "id": 1023, "enabled": false, "text": "Banking fees"}
+{"do": "expect", "id": 1281, "visible": false}
+{"do": "type", "id": 1181, "text": "12"}
+{"do": "select", "id": 1001, "index": 3}
+{"do": "click", "id": 4}
+)S");
+    TypeRecord type = Type(false, fees);
+    EXPECT_EQ(LoadText(type.name), "Banking fees");
+    EXPECT_EQ(type.budget, 12);
+    EXPECT_EQ(type.budgetCurrencyIndex, 3u);
+}
+
+TEST_F(TypeDlg, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
+    const std::uint32_t first = app.ledger().KeyAt(1, kIncomeTypeTable);
+    Run(true, TypeForm::Budget, first, R"S(
+{"do": "expect", "id": 1023, "visible": false}
+{"do": "expect", "id": 1281, "visible": false}
+{"do": "expect", "id": 1002, "index": 0, "text": "Authoring Rights"}
+{"do": "expect", "id": 1144, "text": "Type"}
+{"do": "type", "id": 1181, "text": "75"}
+{"do": "select", "id": 1001, "index": 4}
+{"do": "select", "id": 1002, "text": "Rent"}
+{"do": "expect", "id": 1181, "text": "0.00"}
+{"do": "expect", "id": 1001, "index": 0}
+{"do": "type", "id": 1181, "text": "900"}
+{"do": "cancel"}
+)S");
+    TypeRecord rights = Type(true, first);
+    EXPECT_EQ(rights.budget, 75);
+    EXPECT_EQ(rights.budgetPeriodDays, kBudgetMonth);
+    EXPECT_EQ(rights.budgetCurrencyIndex, 4u);
+    EXPECT_EQ(Type(true, KeyOf(kIncomeTypeTable, "Rent")).budget, 0);
+    EXPECT_THAT(ui.Events("open").front()["caption"], "Budget");
+    ExpectSoundLedger();
+}
+
+TEST_F(TypeDlg, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
+    fake.clock().Set(Date(2004, 5, 10, 9));
+    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    Run(false, TypeForm::Set, car, R"S(
+{"do": "type", "id": 1181, "text": "200"}
+{"do": "click", "id": 1310}
+{"dialog": 273, "do": "expect", "id": 1315, "text": "May"}
+{"do": "expect", "id": 1326, "text": "April"}
+{"do": "expect", "id": 1327, "text": "200.00"}
+{"do": "type", "id": 1327, "text": "300"}
+{"do": "type", "id": 1340, "text": "100"}
+{"do": "click", "id": 4}
+{"dialog": 131, "do": "click", "id": 1310}
+{"dialog": 273, "do": "expect", "id": 1327, "text": "300.00"}
+{"do": "type", "id": 1329, "text": "0"}
+{"do": "cancel"}
+{"dialog": 131, "do": "click", "id": 4}
+)S");
+    TypeRecord type = Type(false, car);
+    EXPECT_FLOAT_EQ(type.monthFactor[4], 1.5f); // May
+    EXPECT_FLOAT_EQ(type.monthFactor[3], 0.5f); // April, the last cell
+    EXPECT_FLOAT_EQ(type.monthFactor[5], 1.0f); // June: the cancelled change is not kept
+    auto opens = ui.Events("open");
+    ASSERT_EQ(opens.size(), 3u);
+    EXPECT_EQ(opens[1]["caption"], "Variation 2004/2005");
+}
+
+TEST_F(TypeDlg, VariationOfAZeroBudgetKeepsPlainFactors) {
+    fake.clock().Set(Date(2004, 1, 10, 9));
+    TypeRecord type = NewTypeRecord();
+    type.monthFactor[0] = 3;
+    ui.Script(R"S(
+{"do": "type", "id": 1327, "text": "50"}
+{"do": "enter"}
+)S");
+    CVariationDlg variation(ui, app, 0, type);
+    EXPECT_EQ(variation.DoModal(), kResultOk);
+    EXPECT_EQ(variation.caption(), "Variation 2004");
+    EXPECT_THAT(variation.record().monthFactor, Each(1.0f));
+}
+
+} // namespace
+} // namespace tb::testing
