@@ -85,9 +85,11 @@ TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
         std::string memo = nlohmann::json(c.memo).dump();
         std::string expected = nlohmann::json(c.expected).dump();
         Run(std::string(R"({"do": "select", "id": 1000, "text": ")") + c.kind + R"("}
-{"do": "type", "id": 1010, "text": )" + memo + R"(}
+{"do": "type", "id": 1010, "text": )" +
+            memo + R"(}
 {"do": "select", "id": 1006, "text": "Cheque"}
-{"do": "expect", "id": 1010, "text": )" + expected + R"(}
+{"do": "expect", "id": 1010, "text": )" +
+            expected + R"(}
 {"do": "cancel"}
 )");
     }
@@ -129,7 +131,8 @@ TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
 {"do": "select", "id": 1009, "text": "Other..."}
 {"dialog": 135, "do": "select", "id": 1000, "text": ")") +
             c.period + R"("}
-{"dialog": 135, "do": "type", "id": 1040, "text": ")" + c.count + R"("}
+{"dialog": 135, "do": "type", "id": 1040, "text": ")" +
+            c.count + R"("}
 {"dialog": 135, "do": "enter"}
 {"dialog": 102, "do": "cancel"}
 )");
@@ -137,7 +140,8 @@ TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
         EXPECT_EQ(main->IsVisible(1097), c.onButton);
         EXPECT_EQ(main->IsVisible(1009), !c.onButton);
         if (c.onButton)
-            EXPECT_EQ(main->Text(1097), app.RepeatText(main->repeatCount(), main->repeatSettings()));
+            EXPECT_EQ(main->Text(1097),
+                      app.RepeatText(main->repeatCount(), main->repeatSettings()));
         else
             EXPECT_EQ(main->Selection(1009), c.entry);
     }
@@ -216,7 +220,8 @@ TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
     for (const char* answer : {"no", "yes"}) {
         Run(std::string(R"(
 {"do": "select", "id": 1000, "text": "Transfer"}
-{"answer": ")") + answer + R"("}
+{"answer": ")") +
+            answer + R"("}
 {"do": "expect", "id": 1000, "index": 0}
 {"do": "expect", "id": 1001, "index": 0}
 {"do": "expect", "id": 1002, "visible": false}
@@ -260,10 +265,10 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabled) {
     for (int button : {1008, 1012, 1013, 1014})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
     EXPECT_TRUE(main->IsEnabled(1011));
-    for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdAccounts,
-                        kCmdPersonalizeAccounts, kCmdTypes, kCmdBudgets, kCmdModes,
-                        kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
-                        kCmdHistoryLength, kCmdIrSynchronisation}) {
+    for (int command :
+         {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdAccounts, kCmdPersonalizeAccounts,
+          kCmdTypes, kCmdBudgets, kCmdModes, kCmdDelayedPayment, kCmdCurrencyConversion,
+          kCmdBankingFees, kCmdHistoryLength, kCmdIrSynchronisation}) {
         EXPECT_TRUE(main->HasMenuCommand(command)) << command;
         EXPECT_FALSE(main->IsMenuCommandEnabled(command)) << command;
     }

@@ -1,0 +1,382 @@
+// Validation of the main screen's OK button: message priority, the cheque counter, the earliest
+// date, records as stored (transfers, repetitions, fees), the balance alert and the budget gauge.
+#include "entry/OperationValidation.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MainScreenFixture.h"
+#include "ledger/LedgerCalendar.h"
+#include "platform/DialogDriver.h"
+#include "platform/RecordingSurface.h"
+#include "resources/StringTable.h"
+
+namespace tb::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class OperationValidationTest : public MainScreenFixture {
+  protected:
+    void SetType(const char* table, const char* name, Amount budget, std::uint32_t periodDays,
+                 Amount marchFactor = 1) {
+        unsigned index = app.FindByName(table, name);
+        TypeRecord type{};
+        ASSERT_TRUE(app.ledger().Read(index, table, &type, sizeof type));
+        type.budget = budget;
+        type.budgetPeriodDays = periodDays;
+        for (Amount& factor : type.monthFactor)
+            factor = 1;
+        type.monthFactor[2] = marchFactor;
+        ASSERT_TRUE(app.ledger().Rewrite(index, table, &type, sizeof type));
+    }
+
+    void AddExpense(std::uint32_t account, const char* type, Amount amount, LedgerDate date) {
+        OperationRecord operation{};
+        operation.accountKey = account;
+        operation.amount = amount;
+        operation.typeKey = KeyOf(kExpenseTypeTable, type);
+        operation.modeKey = KeyOf(kModeTable, "Cash");
+        operation.date = date;
+        ASSERT_NE(app.AddOperation(operation), 0u);
+    }
+
+    // An expense of `amount` on the first account with type Car, through the form.
+    std::string ExpenseScript(const std::string& amount) {
+        return R"js({"do": "type", "id": 1004, "text": ")js" + amount + R"js("}
+{"do": "select", "id": 1007, "text": "Car"}
+{"do": "click", "id": 1011}
+)js";
+    }
+};
+
+TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
+    AddAccount("A", Date(2004, 1, 10));
+    AddAccount("B", Date(2004, 3, 1));
+    struct Case {
+        const char* steps;
+        int message;
+    } cases[] = {
+        // No type and no amount: the amount is told.
+        {R"js({"do": "click", "id": 1011})js", 32810},
+        // A date the source account B does not allow, no amount, no type: the date is told.
+        {R"js({"do": "date", "id": 1003, "value": "2004-02-01"}
+{"do": "select", "id": 1001, "text": "B"}
+{"do": "click", "id": 1011})js",
+         32793},
+        {R"js({"do": "type", "id": 1004, "text": "5"}
+{"do": "click", "id": 1011})js",
+         32809},
+    };
+    for (const Case& c : cases) {
+        Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n{\"do\": \"cancel\"}\n");
+        EXPECT_EQ(ui.Events("message").back()["text"], LoadString(c.message)) << c.steps;
+    }
+    EXPECT_EQ(ui.Events("message").size(), 3u);
+    EXPECT_EQ(app.counts().operations, 0u);
+}
+
+TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
+    AddAccount("A");
+    Run(R"js({"do": "select", "id": 1000, "text": "Income"}
+{"do": "type", "id": 1004, "text": "0"}
+{"do": "type", "id": 1010, "text": "gift"}
+{"do": "check", "id": 1277, "value": true}
+{"do": "select", "id": 1007, "text": "Salary"}
+{"do": "click", "id": 1011}
+{"do": "expect", "id": 1000, "index": 0}
+{"do": "expect", "id": 1004, "text": "", "color": "#ff0000"}
+{"do": "expect", "id": 1010, "text": ""}
+{"do": "expect", "id": 1007, "index": -1}
+{"do": "expect", "id": 1277, "checked": false}
+{"do": "cancel"}
+)js");
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].amount, 0.0f);
+    EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
+    EXPECT_EQ(operations[0].typeKey, KeyOf(kIncomeTypeTable, "Salary"));
+    EXPECT_EQ(operations[0].modeKey, KeyOf(kModeTable, "Cash"));
+    EXPECT_EQ(operations[0].date, Date(2004, 3, 5));
+    EXPECT_STREQ(operations[0].memo, "gift");
+    EXPECT_EQ(main->focus(), 1004);
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidationFails) {
+    AddAccount("A");
+    struct Case {
+        const char* kind;
+        const char* memo;
+        std::int32_t counter;
+    } cases[] = {
+        {"Expense", "1234 rent", 1234}, {"Expense", "rent", 41}, {"Income", "1234 rent", 41}};
+    for (const Case& c : cases) {
+        SetChequeCounter(41);
+        // No type chosen: validation fails after the counter step.
+        Run(std::string(R"js({"do": "select", "id": 1000, "text": ")js") + c.kind + R"js("}
+{"do": "select", "id": 1006, "text": "Cheque"}
+{"do": "type", "id": 1010, "text": ")js" +
+            c.memo + R"js("}
+{"do": "type", "id": 1004, "text": "10"}
+{"do": "click", "id": 1011}
+{"answer": "ok"}
+{"do": "cancel"}
+)js");
+        EXPECT_EQ(ChequeCounter(), c.counter) << c.kind << " " << c.memo;
+    }
+    EXPECT_EQ(app.counts().operations, 0u);
+}
+
+TEST_F(OperationValidationTest, EarliestDateIsTheHistoryStartOrALaterCreationDate) {
+    fake.clock().Set(Date(2004, 2, 10, 15));
+    app.settings().historyMonths = 3;
+    std::uint32_t old = AddAccount("Old", Date(2003, 6, 1));
+    std::uint32_t december = AddAccount("December", Date(2003, 12, 15, 9));
+    std::uint32_t january = AddAccount("January", Date(2004, 1, 20));
+    EXPECT_EQ(EarliestEntryDate(app, old, 0), Date(2003, 11, 1));
+    EXPECT_EQ(EarliestEntryDate(app, december, 0), Date(2003, 12, 15));
+    EXPECT_EQ(EarliestEntryDate(app, old, january), Date(2004, 1, 20));
+    EXPECT_EQ(EarliestEntryDate(app, january, december), Date(2004, 1, 20));
+}
+
+TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheThird) {
+    std::uint32_t a = AddAccount("A");
+    std::uint32_t b = AddAccount("B");
+    std::uint32_t c = AddAccount("C");
+    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
+{"do": "select", "id": 1001, "text": "B"}
+{"do": "select", "id": 1002, "index": 1}
+{"do": "type", "id": 1004, "text": "50"}
+{"do": "select", "id": 1007, "text": "Car"}
+{"do": "click", "id": 1011}
+{"dialog": 278, "do": "select", "id": 1000, "text": "Rent"}
+{"dialog": 278, "do": "timer", "id": 1}
+{"dialog": 102, "do": "expect", "id": 1000, "index": 0}
+{"do": "cancel"}
+)js");
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 2u);
+    const OperationRecord& source = operations[0];
+    const OperationRecord& destination = operations[1];
+    EXPECT_EQ(source.accountKey, b);
+    EXPECT_EQ(destination.accountKey, c);
+    EXPECT_EQ(source.flags, kOpTransfer | kOpEffective);
+    EXPECT_EQ(destination.flags, kOpTransfer | kOpIncome | kOpEffective);
+    EXPECT_EQ(source.modeKey, 0u);
+    EXPECT_EQ(destination.modeKey, 0u);
+    EXPECT_EQ(source.typeKey, KeyOf(kExpenseTypeTable, "Car"));
+    EXPECT_EQ(destination.typeKey, KeyOf(kIncomeTypeTable, "Rent"));
+    EXPECT_EQ(source.twinKey, OperationKey(2));
+    EXPECT_EQ(destination.twinKey, OperationKey(1));
+    EXPECT_EQ(app.Balance(a, Date(2004, 3, 5, 23)), 0.0f);
+    EXPECT_EQ(app.Balance(b, Date(2004, 3, 5, 23)), -50.0f);
+    EXPECT_EQ(app.Balance(c, Date(2004, 3, 5, 23)), 50.0f);
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
+    AddAccount("A", Date(2004, 1, 10));
+    AddAccount("B", Date(2004, 3, 1));
+    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
+{"do": "date", "id": 1003, "value": "2004-02-01"}
+{"answer": "ok"}
+{"do": "expect", "id": 1003, "date": "2004-03-05T10:00:00"}
+{"do": "cancel"}
+)js");
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32793)));
+}
+
+TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType) {
+    AddAccount("A");
+    AddAccount("B");
+    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
+{"do": "type", "id": 1004, "text": "5"}
+{"do": "select", "id": 1007, "text": "Car"}
+{"do": "click", "id": 1011}
+{"dialog": 278, "do": "enter"}
+{"dialog": 102, "do": "cancel"}
+)js");
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 2u);
+    EXPECT_EQ(operations[1].typeKey, app.ledger().KeyAt(1, kIncomeTypeTable));
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
+    AddAccount("A");
+    Run(R"js({"do": "select", "id": 1009, "text": "3 month(s)"}
+{"do": "type", "id": 1004, "text": "12"}
+{"do": "select", "id": 1007, "text": "Car"}
+{"do": "click", "id": 1011}
+{"do": "expect", "id": 1009, "index": 0}
+)js" + ExpenseScript("7") +
+        R"js({"do": "cancel"})js");
+    EXPECT_EQ(main->repeatCount(), 0);
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 2u);
+    EXPECT_EQ(operations[0].seriesKey, OperationKey(1));
+    EXPECT_EQ(operations[0].flags, kOpRepetitive | kOpEffective);
+    EXPECT_EQ(operations[0].repeatsLeft, 3);
+    EXPECT_EQ(operations[0].repeatRule, kPeriodMonth);
+    EXPECT_EQ(operations[0].firstDate, Date(2004, 3, 5));
+    EXPECT_EQ(operations[0].repeatAnchor, app.RepeatAnchor(Date(2004, 3, 5), kPeriodMonth));
+    EXPECT_EQ(operations[1].seriesKey, 0u);
+    EXPECT_EQ(operations[1].flags, kOpEffective);
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
+    AddAccount("A");
+    Run(R"js({"do": "select", "id": 1009, "text": "Indefinitely"}
+)js" + ExpenseScript("12") +
+        R"js({"do": "cancel"})js");
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].repeatsLeft, 0);
+    EXPECT_EQ(operations[0].repeatRule, kRepeatIndefinitely);
+    EXPECT_EQ(operations[0].seriesKey, OperationKey(1));
+}
+
+TEST_F(OperationValidationTest, BankFeeAddsAFeeOperationOfTheBankingFeesType) {
+    std::uint32_t a = AddAccount("A");
+    BankFeeRecord rule{};
+    rule.accountKey = a;
+    rule.modeKey = KeyOf(kModeTable, "Cash");
+    rule.fixedFee = 1.5f;
+    ASSERT_TRUE(app.AddBankFee(rule));
+    Run(ExpenseScript("20") + R"js({"do": "cancel"})js");
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 2u);
+    EXPECT_EQ(operations[1].amount, 1.5f);
+    EXPECT_EQ(operations[1].typeKey, KeyOf(kExpenseTypeTable, "Banking fees"));
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLimit) {
+    struct Case {
+        std::uint32_t flags;
+        Amount limit;
+        const char* amount;
+        bool alert;
+    } cases[] = {
+        {kAccountBalanceAlert, 0, "0.01", true},
+        {kAccountBalanceAlert, 0, "0", false},
+        {kAccountBalanceAlert, 500, "400", false},
+        {kAccountBalanceAlert, 500, "600", true},
+        {kAccountBalanceAlert | kAccountLimitPositive, 100, "50", true},
+        {kAccountBalanceAlert | kAccountAlertWhenAbove | kAccountLimitPositive, 100, "600", false},
+        {0, 0, "600", false},
+    };
+    int account = 0;
+    for (const Case& c : cases) {
+        // Each case on a fresh account of the same name order: the new one sorts first.
+        std::string name = std::string(1, static_cast<char>('Z' - account++));
+        AddAccount(name, Date(2004, 1, 10), c.flags, c.limit);
+        ui.Script(R"js({"do": "select", "id": 1001, "index": 0})js");
+        std::size_t before = ui.Events("message").size();
+        Run(ExpenseScript(c.amount) + (c.alert ? "{\"answer\": \"ok\"}\n" : "") +
+            R"js({"do": "cancel"})js");
+        EXPECT_EQ(ui.Events("message").size(), before + (c.alert ? 1 : 0)) << c.amount;
+    }
+    for (const std::string& text : Texts("message"))
+        EXPECT_EQ(text, LoadString(32811));
+}
+
+TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWithItsFactor) {
+    std::uint32_t a = AddAccount("A");
+    SetType(kExpenseTypeTable, "Car", 200, kBudgetMonth, 1.5f);
+    AddExpense(a, "Car", 100, Date(2004, 3, 2));
+    AddExpense(a, "Car", 999, Date(2004, 2, 28)); // last month: outside the period
+    ui.Script(ExpenseScript("80"));
+    ui.Then(278, [](Dialog& gauge) {
+        RecordingSurface surface;
+        DialogDriver(gauge).PaintBackground(surface);
+        EXPECT_THAT(surface.operations(), Contains(HasSubstr("'40%' in 110,32,230,69")));
+        EXPECT_THAT(surface.operations(), Contains(HasSubstr("'Car' in 2,32,100,50")));
+        EXPECT_EQ(gauge.caption(), "Budget plan");
+        EXPECT_TRUE(gauge.HasTimer(1));
+    });
+    Run(R"js({"dialog": 278, "do": "timer", "id": 1}
+{"dialog": 102, "do": "cancel"})js");
+    EXPECT_THAT(Opened(), ElementsAre(102, 278));
+    // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
+    EXPECT_EQ(BudgetGaugePercent(app, KeyOf(kExpenseTypeTable, "Car"), false), 60);
+}
+
+TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
+    std::uint32_t a = AddAccount("A");
+    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    AddExpense(a, "Car", 1, Date(2004, 3, 2));
+    SetType(kExpenseTypeTable, "Car", 0.001f, kBudgetYear);
+    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    SetType(kExpenseTypeTable, "Car", 200, kBudgetNone);
+    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    SetType(kExpenseTypeTable, "Car", 200, kBudgetMonth, 0);
+    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    SetType(kExpenseTypeTable, "Car", 0.002f, kBudgetYear);
+    EXPECT_EQ(BudgetGaugePercent(app, car, false), 50000);
+    // No gauge opens for a type without a budget.
+    Run(ExpenseScript("5") + R"js({"dialog": 278, "do": "timer", "id": 1}
+{"do": "cancel"})js");
+    SetType(kExpenseTypeTable, "Car", 0, kBudgetYear);
+    Run(ExpenseScript("5") + R"js({"do": "cancel"})js");
+    EXPECT_THAT(Opened(), ElementsAre(102, 278, 102));
+}
+
+TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
+    AddAccount("A");
+    SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
+    Run(R"js({"do": "date", "id": 1003, "value": "2004-03-20"})js"
+        "\n" +
+        ExpenseScript("5") + R"js({"do": "cancel"})js");
+    EXPECT_THAT(Opened(), ElementsAre(102));
+    EXPECT_EQ(app.counts().operations, 1u);
+}
+
+TEST(BudgetPeriodStart, BeginsTheDayTheMondayOrTheFirstMonthOfThePeriod) {
+    const LedgerDate wednesday = Date(2004, 8, 11, 14);
+    struct Case {
+        std::uint32_t days;
+        LedgerDate start;
+    } cases[] = {
+        {kBudgetDay, Date(2004, 8, 11)},        {kBudgetWeek, Date(2004, 8, 9)},
+        {kBudgetMonth, Date(2004, 8, 1)},       {kBudgetTwoMonths, Date(2004, 7, 1)},
+        {kBudgetThreeMonths, Date(2004, 7, 1)}, {kBudgetFourMonths, Date(2004, 5, 1)},
+        {kBudgetSixMonths, Date(2004, 7, 1)},   {kBudgetYear, Date(2004, 1, 1)},
+        {kBudgetNone, Date(2004, 8, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BudgetPeriodStart(wednesday, c.days), c.start) << c.days;
+    // A Monday and a Sunday: the week starts that Monday and the Monday before.
+    EXPECT_EQ(BudgetPeriodStart(Date(2004, 8, 9, 8), kBudgetWeek), Date(2004, 8, 9));
+    EXPECT_EQ(BudgetPeriodStart(Date(2004, 8, 15, 8), kBudgetWeek), Date(2004, 8, 9));
+}
+
+TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheReferenceCurrency) {
+    std::uint32_t a = AddAccount("A");
+    std::uint32_t b = AddAccount("B");
+    AddExpense(a, "Car", 10, Date(2004, 3, 1));
+    AddExpense(b, "Car", 20, Date(2004, 3, 5));
+    AddExpense(a, "Books", 40, Date(2004, 3, 2));
+    AddExpense(a, "Car", 80, Date(2004, 3, 6)); // after `to`
+    OperationRecord dollars{};
+    dollars.accountKey = a;
+    dollars.amount = 1.1343f;
+    dollars.currencyIndex = 1; // Dollar(USD), 1.1343 per euro
+    dollars.typeKey = KeyOf(kExpenseTypeTable, "Car");
+    dollars.date = Date(2004, 3, 3);
+    ASSERT_NE(app.AddOperation(dollars), 0u);
+    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    EXPECT_FLOAT_EQ(SumTypeOperations(app, 0, car, Date(2004, 3, 1, 12), Date(2004, 3, 5), false),
+                    -31.0f);
+    EXPECT_FLOAT_EQ(SumTypeOperations(app, a, car, Date(2004, 3, 1), Date(2004, 3, 5), false),
+                    -11.0f);
+    EXPECT_EQ(SumTypeOperations(app, 0, car, Date(2004, 3, 1), Date(2004, 3, 5), true), 0.0f);
+}
+
+} // namespace
+} // namespace tb::testing
