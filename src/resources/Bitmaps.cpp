@@ -115,7 +115,35 @@ void Arrow(Surface& surface, int width, int height) {
     surface.FillPolygon(shape, kGlyph);
 }
 
-enum class Art { Plain, Accent, Title, Bottom, Panel, Keyboard, Keypad, Arrow };
+// A sign of the initial balance: the live sign on an accent face (a red minus), the other one
+// grey on a plain face.
+void Sign(Surface& surface, int width, int height, bool plus, bool live) {
+    if (live)
+        AccentButton(surface, width, height);
+    else
+        PlainButton(surface, width, height);
+    const Rgb ink = !live ? kFaceBorder : plus ? kGlyph : kRed;
+    const int cx = width / 2;
+    const int cy = height / 2;
+    surface.FillRect({cx - 6, cy - 1, cx + 6, cy + 2}, ink);
+    if (plus)
+        surface.FillRect({cx - 1, cy - 6, cx + 2, cy + 7}, ink);
+}
+
+enum class Art {
+    Plain,
+    Accent,
+    Title,
+    Bottom,
+    Panel,
+    Keyboard,
+    Keypad,
+    Arrow,
+    PlusOn,
+    PlusOff,
+    MinusOn,
+    MinusOff
+};
 
 struct BitmapEntry {
     int id;
@@ -135,7 +163,9 @@ constexpr BitmapEntry kBitmaps[] = {
     {kBitmapBottomBar, 240, 27, Art::Bottom},      {kBitmapTransferArrow, 17, 19, Art::Arrow},
     {kBitmapWideButton, 100, 25, Art::Plain},      {kBitmapKeyboard, 27, 27, Art::Keyboard},
     {kBitmapDeleteButton, 100, 25, Art::Plain},    {kBitmapMainLowerPanel, 240, 35, Art::Panel},
-    {kBitmapMainUpperPanel, 240, 132, Art::Panel},
+    {kBitmapMainUpperPanel, 240, 132, Art::Panel}, {kBitmapPlusOff, 27, 24, Art::PlusOff},
+    {kBitmapMinusOff, 27, 24, Art::MinusOff},      {kBitmapMinusOn, 27, 24, Art::MinusOn},
+    {kBitmapPlusOn, 27, 24, Art::PlusOn},          {kBitmapListButtonArea, 240, 76, Art::Panel},
 };
 
 const BitmapEntry* FindBitmap(int bitmapId) {
@@ -187,6 +217,13 @@ bool PaintBitmap(Surface& surface, int bitmapId) {
         break;
     case Art::Arrow:
         Arrow(surface, w, h);
+        break;
+    case Art::PlusOn:
+    case Art::PlusOff:
+    case Art::MinusOn:
+    case Art::MinusOff:
+        Sign(surface, w, h, entry->art == Art::PlusOn || entry->art == Art::PlusOff,
+             entry->art == Art::PlusOn || entry->art == Art::MinusOn);
         break;
     }
     surface.Restore();

@@ -30,6 +30,13 @@ inline constexpr int kBitmapMainKeypad = 247;
 inline constexpr int kBitmapMainLowerPanel = 320;
 inline constexpr int kBitmapMainUpperPanel = 321;
 
+// Sign pictures of the account screen's initial balance, and the list screen's button area.
+inline constexpr int kBitmapPlusOff = 214;
+inline constexpr int kBitmapMinusOff = 216;
+inline constexpr int kBitmapMinusOn = 217;
+inline constexpr int kBitmapPlusOn = 218;
+inline constexpr int kBitmapListButtonArea = 224;
+
 struct BitmapSize {
     int width = 0;
     int height = 0;

@@ -6,7 +6,6 @@
 namespace tb {
 
 inline constexpr int kDialogListEdit = 129;
-inline constexpr int kBitmapListButtonArea = 224;
 
 const DialogTemplate& ListEditDlgTemplate();
 

@@ -1,0 +1,115 @@
+// The account, mode, repetition, list, type and variation screens rendered by the Qt backend
+// offscreen: each draws its title, fields and pictures. TB_SCREENSHOT_DIR keeps the PNGs.
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "entry/CAccountDlg.h"
+#include "entry/CListEditDlg.h"
+#include "entry/CModeDlg.h"
+#include "entry/CRepeatDlg.h"
+#include "entry/CTypeDlg.h"
+#include "entry/CTypeKindDlg.h"
+#include "entry/CVariationDlg.h"
+#include "ledger/CTallyApp.h"
+#include "platform/qt/QtBackend.h"
+#include "support/FakePlatform.h"
+
+namespace tb::testing {
+namespace {
+
+int PixelsWhere(const QImage& image, QRect area, bool (*wanted)(QColor)) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (wanted(QColor(image.pixel(x, y))))
+                ++count;
+        }
+    }
+    return count;
+}
+
+bool IsDark(QColor pixel) {
+    return pixel.lightness() < 100;
+}
+bool IsRed(QColor pixel) {
+    return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+}
+
+class AccountScreensRender : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(app.CreateLedger(fake.root().File("t.tbk"))); }
+
+    // Plays `steps` on the screen, takes a screenshot, then `end`; the picture.
+    QImage Render(Dialog& dialog, const std::string& name, const std::string& steps,
+                  const std::string& end) {
+        const char* kept = std::getenv("TB_SCREENSHOT_DIR");
+        const std::string path = (kept ? std::string(kept) : fake.root().path()) + "/" + name;
+        std::string error;
+        EXPECT_TRUE(player.AddScript(
+            steps + "\n{\"do\": \"screenshot\", \"path\": \"" + path + "\"}\n" + end, error))
+            << error;
+        dialog.DoModal();
+        EXPECT_TRUE(player.Finished()) << name;
+        QImage image(QString::fromStdString(path));
+        EXPECT_FALSE(image.isNull()) << name;
+        return image;
+    }
+
+    FakePlatform fake;
+    CTallyApp app{fake.platform()};
+    ReplayPlayer player{fake.inputPanel()};
+    QtBackend backend{fake.inputPanel(), &player};
+};
+
+TEST_F(AccountScreensRender, AccountScreenDrawsTitleFieldsAndTheDebitSign) {
+    CAccountDlg dialog(backend, app, 0, "New name");
+    QImage image = Render(dialog, "account.png",
+                          R"({"do": "type", "id": 1028, "text": "120"}
+{"do": "tap", "id": 1033})",
+                          R"({"do": "cancel"})");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(PixelsWhere(image, QRect(80, 2, 80, 18), IsDark), 30);   // "Account"
+    EXPECT_GT(PixelsWhere(image, QRect(54, 28, 100, 18), IsDark), 30); // "New name"
+    EXPECT_GT(PixelsWhere(image, QRect(36, 120, 30, 26), IsRed), 10);  // the live minus
+    EXPECT_GT(PixelsWhere(image, QRect(70, 124, 104, 20), IsRed), 5);  // the red balance
+}
+
+TEST_F(AccountScreensRender, ModeRepeatTypeAndVariationScreensDrawTheirFields) {
+    CModeDlg mode(backend, app, 0);
+    QImage image = Render(mode, "mode.png", "", R"({"do": "cancel"})");
+    EXPECT_GT(PixelsWhere(image, QRect(6, 58, 190, 22), IsDark), 30); // "New name"
+
+    CRepeatDlg repeat(backend, app, kPeriodWeek, 4);
+    image = Render(repeat, "repeat.png", "", R"({"do": "cancel"})");
+    EXPECT_GT(PixelsWhere(image, QRect(6, 56, 130, 22), IsDark), 20); // "week"
+
+    CTypeDlg type(backend, app, false, TypeForm::Set, app.ledger().KeyAt(2, kExpenseTypeTable));
+    image = Render(type, "type.png", R"({"do": "type", "id": 1181, "text": "150"})",
+                   R"({"do": "cancel"})");
+    EXPECT_GT(PixelsWhere(image, QRect(20, 190, 200, 22), IsDark), 30); // the variations button
+
+    TypeRecord budget{};
+    budget.budget = 200;
+    budget.budgetPeriodDays = kBudgetMonth;
+    for (Amount& factor : budget.monthFactor)
+        factor = 1;
+    CVariationDlg variation(backend, app, 0, budget);
+    image = Render(variation, "variation.png", "", R"({"do": "cancel"})");
+    EXPECT_GT(PixelsWhere(image, QRect(6, 50, 60, 22), IsDark), 20); // the first cell
+}
+
+TEST_F(AccountScreensRender, ListAndTypeKindScreensDrawNamesAndButtons) {
+    CListEditDlg list(backend, app, ListKind::Modes);
+    QImage image = Render(list, "list.png", "", R"({"do": "enter"})");
+    EXPECT_GT(PixelsWhere(image, QRect(4, 4, 100, 60), IsDark), 60);    // the mode names
+    EXPECT_GT(PixelsWhere(image, QRect(20, 186, 200, 60), IsDark), 40); // the four captions
+
+    CTypeKindDlg kind(backend, fake.platform(), TypeKindForm::Budgets);
+    image = Render(kind, "typekind.png", "", R"({"do": "enter"})");
+    EXPECT_GT(PixelsWhere(image, QRect(40, 72, 160, 60), IsDark), 40); // the two choices
+}
+
+} // namespace
+} // namespace tb::testing
