@@ -90,6 +90,10 @@ TEST_F(AccountScreensRender, ModeRepeatTypeAndVariationScreensDrawTheirFields) {
                    R"({"do": "cancel"})");
     EXPECT_GT(PixelsWhere(image, QRect(20, 190, 200, 22), IsDark), 30); // the variations button
 
+    CTypeDlg walk(backend, app, true, TypeForm::Budget, app.ledger().KeyAt(1, kIncomeTypeTable));
+    image = Render(walk, "budget.png", "", R"({"do": "cancel"})");
+    EXPECT_GT(PixelsWhere(image, QRect(56, 28, 150, 18), IsDark), 30); // "Authoring Rights"
+
     TypeRecord budget{};
     budget.budget = 200;
     budget.budgetPeriodDays = kBudgetMonth;
