@@ -21,8 +21,8 @@ constexpr ControlTemplate kMainControls[] = {
     {1001, K::DropDown, {3, 32, 68, 12}},
     {1461, K::Picture, {74, 32, 11, 12}, "", kBitmapTransferArrow, kStyleHidden},
     {1002, K::DropDown, {88, 32, 69, 12}, "", 0, kStyleHidden},
-    {1003, K::DatePicker, {3, 46, 56, 12}},
-    {1010, K::Edit, {62, 46, 76, 12}},
+    {1003, K::DatePicker, {3, 46, 62, 12}},
+    {1010, K::Edit, {68, 46, 70, 12}},
     {1281, K::Picture, {140, 44, 18, 17}, "", kBitmapKeyboard},
     {1004, K::Edit, {34, 63, 50, 12}, "", 0, kStyleRight},
     {1005, K::DropDown, {87, 63, 50, 12}},
@@ -30,8 +30,8 @@ constexpr ControlTemplate kMainControls[] = {
     {1006, K::DropDown, {71, 80, 66, 12}},
     // Lower strip (bitmap 320, 240 x 35 pixels): repetition and the reconciled box.
     {1210, K::OwnerDraw, {0, 95, 160, 22}, "", kBitmapMainLowerPanel},
-    {1009, K::DropDown, {3, 99, 60, 12}},
-    {1097, K::Button, {3, 99, 60, 12}, "", 0, kStyleHidden},
+    {1009, K::DropDown, {2, 99, 52, 12}},
+    {1097, K::Button, {2, 99, 52, 12}, "", 0, kStyleHidden},
     {1277, K::CheckBox, {101, 100, 10, 10}},
     // Buttons.
     {1008, K::OwnerDraw, {3, 121, 37, 14}, "", kBitmapMainRepeat},

@@ -1,0 +1,111 @@
+// The main screen and its popups rendered by the Qt backend offscreen: each draws its panels,
+// fields and buttons. Set TB_SCREENSHOTS to a folder to keep the pictures.
+#include <cstdlib>
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "entry/CDuePromptDlg.h"
+#include "entry/CMainDlg.h"
+#include "entry/CPasswordDlg.h"
+#include "entry/CQuickPopupDlg.h"
+#include "ledger/CTallyApp.h"
+#include "ledger/RecordText.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtDeviceWindow.h"
+#include "support/FakePlatform.h"
+
+namespace tb::testing {
+namespace {
+
+class MainScreensQtTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(app_.CreateLedger(fake_.root().File("t.tbk")));
+        for (const char* name : {"Current", "Savings"}) {
+            AccountRecord account{};
+            StoreText(account.name, name);
+            account.creationDate = Date(2004, 1, 10);
+            ASSERT_TRUE(app_.AddAccount(account));
+        }
+        TypeRecord car{};
+        unsigned index = app_.FindByName(kExpenseTypeTable, "Car");
+        ASSERT_TRUE(app_.ledger().Read(index, kExpenseTypeTable, &car, sizeof car));
+        car.budget = 100;
+        car.budgetPeriodDays = kBudgetYear;
+        ASSERT_TRUE(app_.ledger().Rewrite(index, kExpenseTypeTable, &car, sizeof car));
+    }
+
+    std::string Shot(const std::string& name) {
+        const char* keep = std::getenv("TB_SCREENSHOTS");
+        std::string path = (keep ? std::string(keep) : fake_.root().path()) + "/" + name + ".png";
+        shots_.push_back(path);
+        return "{\"do\": \"screenshot\", \"path\": \"" + path + "\"}\n";
+    }
+
+    // Pixels in the area darker than mid-grey (text and glyphs).
+    static int DarkPixels(const QImage& image, QRect area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (QColor(image.pixel(x, y)).lightness() < 100)
+                    ++dark;
+            }
+        }
+        return dark;
+    }
+
+    // Plays the script on a Qt backend while `run` shows a dialog.
+    void Play(const std::string& script, const std::function<int(DialogBackend&)>& run) {
+        ReplayPlayer player(fake_.inputPanel());
+        std::string error;
+        ASSERT_TRUE(player.AddScript(script, error)) << error;
+        QtBackend backend(fake_.inputPanel(), &player);
+        run(backend);
+        EXPECT_TRUE(player.Finished());
+    }
+
+    FakePlatform fake_;
+    CTallyApp app_{fake_.platform()};
+    std::vector<std::string> shots_;
+};
+
+TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
+    Play(Shot("main-expense") + R"js({"do": "type", "id": 1004, "text": "12.5"}
+{"do": "type", "id": 1010, "text": "fuel"}
+{"do": "select", "id": 1007, "text": "Car"}
+{"do": "check", "id": 1277, "value": true}
+)js" + Shot("main-filled") +
+             R"js({"do": "select", "id": 1000, "text": "Transfer"}
+)js" + Shot("main-transfer") +
+             R"js({"do": "cancel"})js",
+         [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
+    Play(Shot("password") + R"js({"do": "cancel"})js",
+         [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });
+    Play(Shot("gauge") + R"js({"do": "timer", "id": 1})js", [&](DialogBackend& backend) {
+        CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
+        gauge.SetPopupText("Restaurant");
+        gauge.SetPercent(35);
+        return gauge.DoModal();
+    });
+    Play(Shot("picker") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+        return CQuickPopupDlg(backend, app_, QuickPopupForm::TransferType).DoModal();
+    });
+    Play(Shot("due") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+        CDuePromptDlg due(backend, fake_.platform());
+        return due.Keep("Current : Cash Car\n12.50 1/3/04\nfuel") ? kResultOk : kResultCancel;
+    });
+    for (const std::string& path : shots_) {
+        QImage image(QString::fromStdString(path));
+        ASSERT_FALSE(image.isNull()) << path;
+        // The title bar's caption and the screen's texts.
+        EXPECT_GT(DarkPixels(image, image.rect()), 150) << path;
+    }
+}
+
+} // namespace
+} // namespace tb::testing
