@@ -42,7 +42,7 @@ void DialogDriver::Init() {
     dialog_.OnInitDialog();
 }
 
-ActionResult DialogDriver::Select(int id, int index) {
+ActionResult DialogDriver::Select(int id, int index, bool closesList) {
     Control* control = nullptr;
     if (auto usable = Usable(id, {ControlKind::DropDown, ControlKind::ListBox}, control);
         !usable.ok())
@@ -53,8 +53,16 @@ ActionResult DialogDriver::Select(int id, int index) {
     bool dropDown = control->kind == ControlKind::DropDown;
     control->selection = index;
     dialog_.OnSelChange(id);
-    if (dropDown)
+    if (dropDown && closesList)
         dialog_.OnDropDownClosed(id);
+    return ActionResult::Done();
+}
+
+ActionResult DialogDriver::CloseList(int id) {
+    Control* control = nullptr;
+    if (auto usable = Usable(id, {ControlKind::DropDown}, control); !usable.ok())
+        return usable;
+    dialog_.OnDropDownClosed(id);
     return ActionResult::Done();
 }
 

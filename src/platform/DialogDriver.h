@@ -25,8 +25,10 @@ class DialogDriver {
     void Init();
 
     // Drop-down lists and list boxes: selects the entry and reports the change (and, for a
-    // drop-down list, then the closing of the list).
-    ActionResult Select(int id, int index);
+    // drop-down list picked from its open list, then the closing of the list).
+    ActionResult Select(int id, int index, bool closesList = true);
+    // The open list of a drop-down list closes (after a pick, or without one).
+    ActionResult CloseList(int id);
     ActionResult SelectText(int id, const std::string& text);
     // Replaces the text of an edit field as one change through its filter, cut to its limit; the
     // caret goes to `caret` or the end.

@@ -3,6 +3,7 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/DemoDlg.h"
+#include "platform/DialogTestDialogs.h"
 #include "platform/qt/QtDeviceWindow.h"
 #include "platform/qt/QtDialogPage.h"
 #include "support/FakePlatform.h"
@@ -172,6 +174,26 @@ TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
     EXPECT_EQ(demo.topRow(), 7);
     EXPECT_TRUE(popupSeen);
     EXPECT_EQ(memoAfterPopup, "Courses");
+}
+
+TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
+    QtBackend backend(fake_.inputPanel());
+    FormDialog form(backend);
+    QTimer::singleShot(0, [&] {
+        auto* combo = static_cast<QComboBox*>(backend.window().Top()->WidgetFor(kKinds));
+        form.events.clear();
+        combo->showPopup();
+        combo->hidePopup(); // the list closes first, as Qt does on a pick
+        emit combo->activated(2);
+        QTimer::singleShot(0, [&] {
+            // Outside an event the backend learns of the change through Refresh.
+            form.EndDialog(kResultOk);
+            backend.Refresh(form);
+        });
+    });
+    form.DoModal();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"selchange 10", "closed 10"}));
+    EXPECT_EQ(form.Selection(kKinds), 2);
 }
 
 } // namespace

@@ -88,6 +88,7 @@ void QtDeviceWindow::Pop(Dialog& dialog) {
     if (!page)
         return;
     pages_.erase(std::find(pages_.begin(), pages_.end(), page));
+    page->Detach();
     page->hide();
     page->deleteLater();
     SyncChrome();

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
+#include "platform/qt/QtComboBox.h"
 #include "platform/qt/QtOwnerDrawWidget.h"
 #include "platform/qt/QtSurface.h"
 
@@ -127,7 +129,7 @@ QWidget* QtDialogPage::WidgetFor(int id) const {
 }
 
 void QtDialogPage::Deliver(const std::function<ActionResult(DialogDriver&)>& action) {
-    if (syncing_)
+    if (syncing_ || detached_)
         return;
     DialogDriver driver(dialog_);
     // A refused user action (a hidden control, say) leaves the model as it was.
@@ -188,10 +190,15 @@ QWidget* QtDialogPage::Make(const Control& control) {
         return radio;
     }
     case ControlKind::DropDown: {
-        auto* combo = new QComboBox(this);
+        // The closing of the list is reported after the pick it may carry.
+        auto* combo = new QtComboBox(this, [this, id] {
+            QTimer::singleShot(0, this, [this, id] {
+                Deliver([id](DialogDriver& d) { return d.CloseList(id); });
+            });
+        });
         combo->setFocusPolicy(Qt::NoFocus);
         connect(combo, &QComboBox::activated, this, [this, id](int index) {
-            Deliver([&](DialogDriver& d) { return d.Select(id, index); });
+            Deliver([&](DialogDriver& d) { return d.Select(id, index, false); });
         });
         return combo;
     }
@@ -204,7 +211,9 @@ QWidget* QtDialogPage::Make(const Control& control) {
                 Deliver([&](DialogDriver& d) { return d.Select(id, row); });
         });
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, id](int top) {
-            if (Control* control = dialog_.FindControl(id); control && !syncing_)
+            if (syncing_ || detached_)
+                return;
+            if (Control* control = dialog_.FindControl(id))
                 control->topIndex = top;
         });
         return list;
@@ -344,6 +353,8 @@ void QtDialogPage::ApplyFocus() {
 }
 
 void QtDialogPage::paintEvent(QPaintEvent* /*event*/) {
+    if (detached_)
+        return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     QtSurface surface(painter);

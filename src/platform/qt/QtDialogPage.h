@@ -25,7 +25,9 @@ class QtDialogPage final : public QWidget {
     // The modal loop running this page, when the user drives it.
     QEventLoop* loop = nullptr;
 
-    // Delivers a user action to the dialog unless the page is copying the model.
+    // The dialog has ended its run: late signals (queued timers, a closing list) are dropped.
+    void Detach() { detached_ = true; }
+    // Delivers a user action to the dialog unless the page is copying the model or detached.
     void Deliver(const std::function<ActionResult(DialogDriver&)>& action);
     QWidget* WidgetFor(int id) const;
 
@@ -43,6 +45,7 @@ class QtDialogPage final : public QWidget {
     std::function<void(Dialog&)> afterEvent_;
     std::map<int, QWidget*> widgets_;
     bool syncing_ = false;
+    bool detached_ = false;
     int appliedFocus_ = kNoFocus;
 };
 
