@@ -116,6 +116,7 @@ TEST_F(AccountDlg, CreationDateInALaterMonthIsRefused) {
 {"do": "click", "id": 4}
 )");
     EXPECT_EQ(Account(returnedKey).monthArchive[0], 40);
+    ExpectSoundLedger();
 }
 
 TEST_F(AccountDlg, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) {

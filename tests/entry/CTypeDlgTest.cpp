@@ -103,6 +103,7 @@ TEST_F(TypeDlg, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
     type = Type(false, car);
     EXPECT_EQ(type.budget, 0);
     EXPECT_EQ(type.budgetPeriodDays, kBudgetNone);
+    ExpectSoundLedger();
 }
 
 TEST_F(TypeDlg, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
@@ -152,6 +153,7 @@ TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
     EXPECT_EQ(LoadText(type.name), "Banking fees");
     EXPECT_EQ(type.budget, 12);
     EXPECT_EQ(type.budgetCurrencyIndex, 3u);
+    ExpectSoundLedger();
 }
 
 TEST_F(TypeDlg, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
@@ -203,6 +205,7 @@ TEST_F(TypeDlg, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
     auto opens = ui.Events("open");
     ASSERT_EQ(opens.size(), 3u);
     EXPECT_EQ(opens[1]["caption"], "Variation 2004/2005");
+    ExpectSoundLedger();
 }
 
 TEST_F(TypeDlg, VariationOfAZeroBudgetKeepsPlainFactors) {

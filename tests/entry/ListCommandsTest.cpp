@@ -69,6 +69,7 @@ TEST_F(ListCommands, BudgetsCommandOpensTheBudgetFormOnTheFirstTypeOfTheTable) {
     TypeRecord fees{};
     ASSERT_TRUE(app.GetType(KeyOf(kExpenseTypeTable, "Banking fees"), false, fees));
     EXPECT_EQ(fees.budget, 30);
+    ExpectSoundLedger();
     EXPECT_EQ(ui.Events("open")[1]["caption"], "Budget");
 }
 
