@@ -178,6 +178,8 @@ TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
 {"do": "expect", "id": 1004, "text": "12.5"}
 {"do": "type", "id": 1004, "text": "-3"}
 {"do": "expect", "id": 1004, "text": "12.5"}
+{"do": "type", "id": 1004, "text": "12345678901234"}
+{"do": "expect", "id": 1004, "text": "1234567890"}
 {"do": "cancel"}
 )");
 }

@@ -2,6 +2,8 @@
 // date, records as stored (transfers, repetitions, fees), the balance alert and the budget gauge.
 #include "entry/OperationValidation.h"
 
+#include <climits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -319,6 +321,10 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
     EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
     SetType(kExpenseTypeTable, "Car", 0.002f, kBudgetYear);
     EXPECT_EQ(BudgetGaugePercent(app, car, false), 50000);
+    // A total far past a tiny budget stays the largest percent instead of overflowing.
+    AddExpense(a, "Car", 1e30f, Date(2004, 3, 3));
+    EXPECT_EQ(BudgetGaugePercent(app, car, false), INT_MAX);
+    ASSERT_TRUE(app.DeleteOperation(2));
     // No gauge opens for a type without a budget.
     Run(ExpenseScript("5") + R"js({"dialog": 278, "do": "timer", "id": 1}
 {"do": "cancel"})js");
