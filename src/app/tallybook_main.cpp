@@ -9,7 +9,11 @@
 #include <CLI/CLI.hpp>
 #include <QApplication>
 
+#include <termios.h>
+#include <unistd.h>
+
 #include "entry/DemoDlg.h"
+#include "entry/TallybookProgram.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/ReplayProcessLauncher.h"
@@ -23,14 +27,54 @@ struct Options {
     std::optional<std::string> root;
     std::string now;
     bool qt = false;
+    bool demo = false;
+    bool setDevicePassword = false;
 };
 
 constexpr int kExitFailure = 1;
 
-// Runs the program's first screen on a backend.
-int RunProgram(tb::DialogBackend& backend, tb::Platform& platform) {
-    tb::CDemoDlg demo(backend, platform);
-    return demo.DoModal();
+// One line from standard input; echo is off while a terminal types it.
+std::string ReadHiddenLine(const char* prompt) {
+    std::cerr << prompt << std::flush;
+    termios saved{};
+    const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << "\n";
+    }
+    return line;
+}
+
+// Runs the program on a backend: the demonstration screen with --demo, else Tallybook itself.
+int RunProgram(tb::DialogBackend& backend, tb::Platform& platform, bool demo) {
+    if (demo) {
+        tb::CDemoDlg screen(backend, platform);
+        return screen.DoModal() == tb::kResultOk ? EXIT_SUCCESS : kExitFailure;
+    }
+    return tb::RunTallybook(backend, platform);
+}
+
+// Sets or clears the device password, read from the terminal without echo.
+int SetDevicePassword(tb::SystemPlatform& system) {
+    std::string first = ReadHiddenLine("New device password (empty to remove it): ");
+    if (!first.empty() && ReadHiddenLine("Again: ") != first) {
+        std::cerr << "tallybook: the two passwords differ; nothing changed\n";
+        return kExitFailure;
+    }
+    if (!system.devicePassword().Set(first)) {
+        std::cerr << "tallybook: the password could not be stored\n";
+        return kExitFailure;
+    }
+    std::cout << (first.empty() ? "The device password is removed.\n"
+                                : "The device password is set.\n");
+    return EXIT_SUCCESS;
 }
 
 int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** argv) {
@@ -60,8 +104,9 @@ int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** 
     } else {
         backend = std::make_unique<tb::ScriptedBackend>(player);
     }
+    int status = EXIT_SUCCESS;
     try {
-        RunProgram(*backend, platform);
+        status = RunProgram(*backend, platform, options.demo);
     } catch (const tb::ReplayFailure& failure) {
         std::cerr << "tallybook: replay failed: " << failure.what() << "\n";
         return kExitFailure;
@@ -73,7 +118,8 @@ int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** 
         std::cerr << "tallybook: replay failed: " << message << "\n";
         return kExitFailure;
     }
-    return EXIT_SUCCESS;
+    player.Log({{"event", "exit"}, {"status", status}});
+    return status;
 }
 
 } // namespace
@@ -86,6 +132,9 @@ int main(int argc, char** argv) {
     cli.add_option("--root", options.root, "Keep documents, program files and registry under DIR");
     cli.add_option("--now", options.now, "Fix the clock (YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)");
     cli.add_flag("--qt", options.qt, "With --replay: play on the Qt backend (screenshots)");
+    cli.add_flag("--demo", options.demo, "Show the demonstration screen of every control kind");
+    cli.add_flag("--set-device-password", options.setDevicePassword,
+                 "Set (or, with an empty password, remove) the device password and exit");
     CLI11_PARSE(cli, argc, argv);
 
     std::optional<tb::LedgerDate> now;
@@ -105,11 +154,12 @@ int main(int argc, char** argv) {
             options.root,
             [](const char* name) { return static_cast<const char*>(std::getenv(name)); }),
         now);
+    if (options.setDevicePassword)
+        return SetDevicePassword(system);
     if (!options.replay.empty())
         return Replay(options, system, argc, argv);
 
     QApplication application(argc, argv);
     tb::QtBackend backend(system.platform().inputPanel);
-    RunProgram(backend, system.platform());
-    return EXIT_SUCCESS;
+    return RunProgram(backend, system.platform(), options.demo);
 }
