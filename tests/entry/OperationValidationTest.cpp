@@ -87,6 +87,7 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
 {"do": "type", "id": 1004, "text": "0"}
 {"do": "type", "id": 1010, "text": "gift"}
 {"do": "check", "id": 1277, "value": true}
+{"do": "select", "id": 1005, "index": 6}
 {"do": "select", "id": 1007, "text": "Salary"}
 {"do": "click", "id": 1011}
 {"do": "expect", "id": 1000, "index": 0}
@@ -94,11 +95,13 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
 {"do": "expect", "id": 1010, "text": ""}
 {"do": "expect", "id": 1007, "index": -1}
 {"do": "expect", "id": 1277, "checked": false}
+{"do": "expect", "id": 1005, "index": 6}
 {"do": "cancel"}
 )js");
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].amount, 0.0f);
+    EXPECT_EQ(operations[0].currencyIndex, 6u);
     EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
     EXPECT_EQ(operations[0].typeKey, KeyOf(kIncomeTypeTable, "Salary"));
     EXPECT_EQ(operations[0].modeKey, KeyOf(kModeTable, "Cash"));
