@@ -3,10 +3,14 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -194,6 +198,31 @@ TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
     form.DoModal();
     EXPECT_EQ(form.events, (std::vector<std::string>{"selchange 10", "closed 10"}));
     EXPECT_EQ(form.Selection(kKinds), 2);
+}
+
+TEST_F(QtBackendTest, WidgetSignalsBecomeModelEvents) {
+    QtBackend backend(fake_.inputPanel());
+    FormDialog form(backend);
+    form.SetDate(kDay, Date(2004, 3, 5, 10, 30));
+    QTimer::singleShot(0, [&] {
+        QtDialogPage* page = backend.window().Top();
+        form.events.clear();
+        static_cast<QListWidget*>(page->WidgetFor(kLines))->setCurrentRow(3);
+        static_cast<QCheckBox*>(page->WidgetFor(kTick))->click();
+        auto* day = static_cast<QDateEdit*>(page->WidgetFor(kDay));
+        emit day->calendarWidget()->clicked(QDate(2004, 3, 1));
+        QTimer::singleShot(0, [&] { Click(backend.window().Top()->WidgetFor(kButton)); });
+        Click(page->WidgetFor(kOpenPopup));
+        SendKey(page, Qt::Key_Escape, QString());
+    });
+    EXPECT_EQ(form.DoModal(), kResultCancel);
+    EXPECT_EQ(form.events,
+              (std::vector<std::string>{"selchange 11", "command 14", "date 18", "command 23"}));
+    EXPECT_EQ(form.Selection(kLines), 3);
+    EXPECT_TRUE(form.IsChecked(kTick));
+    // The picked day keeps the time of day the field had.
+    EXPECT_EQ(form.Date(kDay), Date(2004, 3, 1, 10, 30));
+    EXPECT_EQ(form.popupResult, PopupDialog::kButtonResult);
 }
 
 } // namespace
