@@ -65,6 +65,18 @@ TEST_F(ScriptedBackendTest, NestedModalDialogsPlayTheirOwnSteps) {
                                               R"({"event":"close","dialog":500,"result":2})"));
 }
 
+TEST_F(ScriptedBackendTest, TapsAtScreenPixelsReachPopupsWhereTheyAre) {
+    FormDialog form(ui_);
+    // The popup starts 40 units (65 pixels) down the screen; its button 10 units into it.
+    ui_.Script(R"(
+{"do": "click", "id": 23}
+{"dialog": 501, "do": "tap", "x": 20, "y": 85}
+{"dialog": 500, "do": "cancel"}
+)");
+    form.DoModal();
+    EXPECT_EQ(form.popupResult, PopupDialog::kButtonResult);
+}
+
 TEST_F(ScriptedBackendTest, AnswersGoToTheBoxesInTurnAndAreLogged) {
     AskingDialog asking(ui_);
     ui_.Script(R"(

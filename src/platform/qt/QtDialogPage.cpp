@@ -118,6 +118,11 @@ QtDialogPage::QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEve
     for (const Control* control : order) {
         QWidget* widget = Make(*control);
         widget->setGeometry(QtSurface::ToQRect(control->rect));
+        if (control->style & kStyleBold) {
+            QFont bold = widget->font();
+            bold.setWeight(QFont::Bold);
+            widget->setFont(bold);
+        }
         widget->raise();
         widgets_[control->id] = widget;
     }
