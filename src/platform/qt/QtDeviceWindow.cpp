@@ -70,8 +70,8 @@ QtDeviceWindow::QtDeviceWindow(InputPanel& inputPanel) : inputPanel_(inputPanel)
     wait_ = new QLabel(this);
     wait_->setGeometry(kWaitPlace);
     wait_->setAlignment(Qt::AlignCenter);
-    wait_->setStyleSheet(QStringLiteral(
-        "QLabel { background: #ecf2fa; border: 1px solid #4a6c9c; color: black; }"));
+    wait_->setStyleSheet(
+        QStringLiteral("QLabel { background: #ecf2fa; border: 1px solid #4a6c9c; color: black; }"));
     wait_->hide();
 }
 
