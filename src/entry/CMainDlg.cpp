@@ -7,6 +7,7 @@
 #include "entry/CRepeatDlg.h"
 #include "entry/ChequeMemo.h"
 #include "entry/EnsureUnlocked.h"
+#include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
@@ -83,11 +84,7 @@ constexpr int kLaterCommands[] = {
     kCmdImport,
     kCmdExport,
     kCmdBrightfoldManager,
-    kCmdAccounts,
     kCmdPersonalizeAccounts,
-    kCmdTypes,
-    kCmdBudgets,
-    kCmdModes,
     kCmdDelayedPayment,
     kCmdCurrencyConversion,
     kCmdBankingFees,
@@ -391,6 +388,22 @@ void CMainDlg::OnCommand(int id) {
     case kCmdAbout:
         MessageBox(kVersionText);
         break;
+    case kCmdAccounts:
+        if (Unlocked())
+            RefillAccounts(RunAccountList());
+        return;
+    case kCmdModes:
+        if (Unlocked())
+            RefillModes(RunModeList());
+        return;
+    case kCmdTypes:
+        if (Unlocked())
+            OnTypesCommand();
+        break;
+    case kCmdBudgets:
+        if (Unlocked())
+            RunBudgetsCommand(backend(), app_);
+        break;
     case kUpperPanel:
     case kLowerPanel:
         // Panels, not buttons: 1210 is no Cancel here.
@@ -503,18 +516,16 @@ void CMainDlg::ResetForm() {
 
 // --- List screens --------------------------------------------------------------------------
 
-// The list screens of accounts, modes and types (CListEditDlg) come with later work; until they
-// do, nothing is chosen there and the refill selects the first entry.
-std::uint32_t CMainDlg::RunAccountList() {
-    return 0;
-}
+std::uint32_t CMainDlg::RunAccountList() { return tb::RunAccountList(backend(), app_); }
 
-std::uint32_t CMainDlg::RunModeList() {
-    return 0;
-}
+std::uint32_t CMainDlg::RunModeList() { return tb::RunModeList(backend(), app_); }
 
-std::uint32_t CMainDlg::RunTypeList(bool /*income*/) {
-    return 0;
+std::uint32_t CMainDlg::RunTypeList(bool income) { return tb::RunTypeList(backend(), app_, income); }
+
+void CMainDlg::OnTypesCommand() {
+    const TypeListResult shown = RunTypesCommand(backend(), app_);
+    if (shown.shown)
+        RefillTypes(shown.income, shown.key);
 }
 
 void CMainDlg::RefillAccounts(std::uint32_t key) {

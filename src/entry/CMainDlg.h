@@ -56,6 +56,7 @@ class CMainDlg final : public ScreenFrame {
     std::uint32_t RunAccountList();
     std::uint32_t RunModeList();
     std::uint32_t RunTypeList(bool income);
+    void OnTypesCommand();
     void RefillAccounts(std::uint32_t key);
     void RefillModes(std::uint32_t key);
     void RefillTypes(bool income, std::uint32_t key);

@@ -3,6 +3,7 @@
 
 #include "entry/BudgetGauge.h"
 #include "entry/EnsureUnlocked.h"
+#include "entry/ListCommands.h"
 #include "entry/MainForm.h"
 #include "resources/QuickPopupDlgTemplate.h"
 #include "resources/StringTable.h"
@@ -83,9 +84,7 @@ void CQuickPopupDlg::OnDropDownClosed(int id) {
     SetTimer(kCloseTimer, kAfterPickMilliseconds);
 }
 
-std::uint32_t CQuickPopupDlg::RunTypeList() {
-    return 0;
-}
+std::uint32_t CQuickPopupDlg::RunTypeList() { return tb::RunTypeList(backend(), app_, true); }
 
 void CQuickPopupDlg::OnTimer(int timerId) {
     if (timerId != kCloseTimer)

@@ -25,8 +25,11 @@ void DialogStartUpScreens::ShowWaitPopup() { backend_.ShowWaitPopup(LoadString(k
 void DialogStartUpScreens::HideWaitPopup() { backend_.HideWaitPopup(); }
 
 int DialogStartUpScreens::FirstInstallChoice() {
+    // The popup would sit over the choices: it steps aside while the user reads them.
+    HideWaitPopup();
     CFirstInstallDlg screen(backend_, app_.platform());
     screen.DoModal();
+    ShowWaitPopup();
     return screen.choice();
 }
 

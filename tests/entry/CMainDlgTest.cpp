@@ -220,10 +220,13 @@ TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
 TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
     AddAccount("Main");
     for (const char* answer : {"no", "yes"}) {
+        // Yes leads to the account list through "-Modify-"; leaving it keeps the one account.
+        const std::string list = std::string(answer) == "yes" ? R"({"dialog": 129, "do": "cancel"})" : "";
         Run(std::string(R"(
 {"do": "select", "id": 1000, "text": "Transfer"}
 {"answer": ")") +
             answer + R"("}
+)" + list + R"(
 {"do": "expect", "id": 1000, "index": 0}
 {"do": "expect", "id": 1001, "index": 0}
 {"do": "expect", "id": 1002, "visible": false}
@@ -261,20 +264,20 @@ TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarClo
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32793)));
 }
 
-TEST_F(CMainDlgTest, LaterScreensStayDisabled) {
+TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
     AddAccount("Main");
     Run(R"({"do": "cancel"})");
     for (int button : {1008, 1012, 1013, 1014})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
     EXPECT_TRUE(main->IsEnabled(1011));
     for (int command :
-         {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdAccounts, kCmdPersonalizeAccounts,
-          kCmdTypes, kCmdBudgets, kCmdModes, kCmdDelayedPayment, kCmdCurrencyConversion,
-          kCmdBankingFees, kCmdHistoryLength, kCmdIrSynchronisation}) {
+         {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
+          kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees, kCmdHistoryLength,
+          kCmdIrSynchronisation}) {
         EXPECT_TRUE(main->HasMenuCommand(command)) << command;
         EXPECT_FALSE(main->IsMenuCommandEnabled(command)) << command;
     }
-    for (int command : {kCmdSecurity, kCmdAbout})
+    for (int command : {kCmdAccounts, kCmdTypes, kCmdBudgets, kCmdModes, kCmdSecurity, kCmdAbout})
         EXPECT_TRUE(main->IsMenuCommandEnabled(command)) << command;
 }
 
@@ -306,6 +309,7 @@ TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWr
 {"do": "select", "id": 1001, "text": "-Modify-"}
 {"dialog": 297, "do": "type", "id": 1426, "text": "secret"}
 {"dialog": 297, "do": "enter"}
+{"dialog": 129, "do": "cancel"}
 {"dialog": 102, "do": "expect", "id": 1001, "index": 0}
 {"do": "cancel"}
 )");

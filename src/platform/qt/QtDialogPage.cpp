@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,26 @@ std::optional<ScrollRequest> RequestOf(int action) {
 
 long long Area(const Rect& rect) {
     return static_cast<long long>(rect.width()) * rect.height();
+}
+
+// Controls taller than this many pixels hold more than one line of text.
+constexpr int kOneLineHeight = 20;
+// Room taken by the indicator of a check box or radio button, left of its text.
+constexpr int kIndicatorWidth = 22;
+
+// Breaks text into lines that fit width, at spaces, for buttons that cannot wrap themselves.
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    QString wrapped, line;
+    for (const QString& word : text.split(' ')) {
+        QString candidate = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            wrapped += (wrapped.isEmpty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    return wrapped + (wrapped.isEmpty() ? "" : "\n") + line;
 }
 
 } // namespace
@@ -275,6 +296,7 @@ void QtDialogPage::SyncControl(const Control& control, QWidget* widget) {
     switch (control.kind) {
     case ControlKind::Static: {
         auto* label = static_cast<QLabel*>(widget);
+        label->setWordWrap(control.rect.height() > kOneLineHeight);
         if (label->text() != text)
             label->setText(text);
         SetTextColor(label, control.textColor);
@@ -302,6 +324,8 @@ void QtDialogPage::SyncControl(const Control& control, QWidget* widget) {
     case ControlKind::CheckBox:
     case ControlKind::Radio: {
         auto* button = static_cast<QAbstractButton*>(widget);
+        if (control.rect.height() > kOneLineHeight)
+            text = WrapToWidth(text, button->fontMetrics(), control.rect.width() - kIndicatorWidth);
         if (button->text() != text)
             button->setText(text);
         button->setChecked(control.checked);
