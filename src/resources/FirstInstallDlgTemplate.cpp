@@ -13,7 +13,7 @@ using K = ControlKind;
 constexpr ControlTemplate kControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
     {kFirstInstallNewRadio, K::Radio, {6, 22, 150, 24}, "", 0, kStyleGroup},
-    {kFirstInstallReinstallText, K::Static, {6, 56, 150, 12}},
+    {kFirstInstallReinstallText, K::Static, {6, 50, 150, 20}},
     {kFirstInstallPreviousRadio, K::Radio, {14, 72, 142, 24}},
     {kFirstInstallFreshRadio, K::Radio, {14, 102, 142, 24}},
     {1498, K::Picture, {0, 139, 160, 17}, "", kBitmapBottomBar},
