@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCheck.h"
+#include "ledger/RecordText.h"
 #include "ledger/StartUp.h"
 #include "platform/ScriptedBackend.h"
 #include "support/FakePlatform.h"
@@ -52,6 +56,54 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["dialog"], 102);
+}
+
+std::string RepositoryFile(const std::string& relative) {
+    std::string source = __FILE__;
+    std::ifstream file(source.substr(0, source.rfind("/tests/")) + "/" + relative);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The tour a new user takes: two more accounts, a renamed mode, a type with a monthly budget and
+// a stronger April, an operation on an account that is then deleted with it.
+TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
+    FakePlatform fake;
+    const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
+    ASSERT_TRUE(fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger));
+    {
+        fake.files().CreateFolder(fake.platform().folders.documents);
+        CTallyApp app(fake.platform());
+        ASSERT_TRUE(app.CreateLedger(ledger));
+        AccountRecord current{};
+        StoreText(current.name, "Current");
+        ASSERT_TRUE(app.AddAccount(current));
+    }
+    const std::string tour = RepositoryFile("scripts/tour-accounts.jsonl");
+    ASSERT_FALSE(tour.empty());
+    ScriptedBackend ui(fake.inputPanel());
+    ui.Script(tour);
+    EXPECT_EQ(RunTallybook(ui, fake.platform()), 0);
+    EXPECT_TRUE(ui.player().Finished());
+
+    CTallyApp app(fake.platform());
+    ASSERT_TRUE(app.OpenLedger(ledger));
+    EXPECT_TRUE(CheckLedger(app.ledger()).empty());
+    EXPECT_EQ(app.counts().accounts, 2u);
+    EXPECT_EQ(app.FindByName(kAccountTable, "Savings"), 0u);
+    EXPECT_NE(app.FindByName(kAccountTable, "Cash box"), 0u);
+    EXPECT_EQ(app.counts().operations, 0u) << "the deleted account takes its operation with it";
+    EXPECT_EQ(app.FindByName(kModeTable, "Cash"), 0u);
+    EXPECT_NE(app.FindByName(kModeTable, "Pocket money"), 0u);
+    const unsigned pets = app.FindByName(kExpenseTypeTable, "Pets");
+    ASSERT_NE(pets, 0u);
+    TypeRecord type{};
+    ASSERT_TRUE(app.ledger().Read(pets, kExpenseTypeTable, &type, sizeof type));
+    EXPECT_EQ(type.budget, 300.0f);
+    EXPECT_EQ(type.budgetPeriodDays, kBudgetMonth);
+    EXPECT_EQ(type.monthFactor[3], 1.5f); // April: 450 / 300
+    EXPECT_EQ(type.monthFactor[2], 1.0f);
 }
 
 } // namespace
