@@ -183,5 +183,56 @@ TEST_F(StartUpRun, NothingIsOfferedForAnUnchangedOrDamagedWorkingCopy) {
     EXPECT_TRUE(screens.questions.empty());
 }
 
+// Real files, but renames onto one chosen path fail while armed (a full disk, a yanked drive).
+class RenameFailingFileSystem final : public FileSystem {
+public:
+    explicit RenameFailingFileSystem(FileSystem& real) : real_(real) {}
+    std::unique_ptr<File> Open(const std::string& path, OpenMode mode, FileError* error) override {
+        return real_.Open(path, mode, error);
+    }
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    bool Remove(const std::string& path) override { return real_.Remove(path); }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return to != failingTarget && real_.Rename(from, to);
+    }
+    bool CreateFolder(const std::string& path) override { return real_.CreateFolder(path); }
+    std::vector<std::string> List(const std::string& folder, const std::string& pattern) override {
+        return real_.List(folder, pattern);
+    }
+    bool SyncFolderOf(const std::string& path) override { return real_.SyncFolderOf(path); }
+    std::string failingTarget;
+
+private:
+    FileSystem& real_;
+};
+
+TEST_F(StartUpRun, FailedCopyBackKeepsTheLedgerAndTheWorkForTheNextStart) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    RenameFailingFileSystem files(fake.files());
+    Platform& real = fake.platform();
+    Platform platform{files,        real.registry,   real.clock,    real.random,
+                      real.process, real.programEnd, real.password, real.inputPanel,
+                      real.folders, real.regional};
+    screens.work = [&](CTallyApp& app) {
+        AddOneOperation(app);
+        files.failingTarget = LedgerPath();
+    };
+    {
+        CTallyApp app(platform);
+        EXPECT_EQ(RunProgram(app, screens), 1);
+    }
+    ASSERT_EQ(screens.messages.size(), 1u);
+    EXPECT_NE(screens.messages[0].find("could not be saved"), std::string::npos);
+    EXPECT_EQ(Operations(LedgerPath()), 0u) << "the ledger is as it was";
+    EXPECT_EQ(Operations(WorkingCopy()), 1u) << "the work is kept";
+
+    screens.work = nullptr;
+    screens.answerYes = true;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(screens.questions.size(), 1u);
+    EXPECT_EQ(Operations(LedgerPath()), 1u);
+}
+
 } // namespace
 } // namespace tb
