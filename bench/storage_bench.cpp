@@ -1,4 +1,4 @@
-// Benchmarks of the record file engine on a full-size ledger (65,535 operations).
+// Benchmarks of the record file engine on the generated full-size ledger (65,535 operations).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fcntl.h>
@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "LargeLedger.h"
+#include "platform/Platform.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/Random.h"
 #include "storage/CLedgerFile.h"
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr std::size_t kOperationSize = 112;
-constexpr std::size_t kNamedSize = 128;
 
 // The large ledger, built once per process in a temporary folder removed at exit.
 class LargeLedger {
@@ -37,33 +38,11 @@ class LargeLedger {
         std::string pattern = (std::filesystem::temp_directory_path() / "tb-bench-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
         path_ = folder_ + "/large.tbk";
-        tb::CLedgerFile ledger(files, random, path_);
-        if (!ledger.Create() || !ledger.Open())
+        // The shared generator: default rows, 10 accounts, 65,535 operations.
+        tb::SystemPlatform system(tb::ResolveFolders(folder_, [](const char*) { return nullptr; }),
+                                  tb::ParseIsoDate("2026-12-16T12:00"));
+        if (!tb::MakeLargeLedger(system.platform(), path_))
             std::abort();
-        std::vector<std::uint8_t> body(kNamedSize, 0);
-        for (const char* table : {"A", "B", "C", "D"}) {
-            for (int i = 0; i < 5; ++i) {
-                body[0] = static_cast<std::uint8_t>('a' + i);
-                if (!ledger.Insert(table, body.data(), body.size()))
-                    std::abort();
-            }
-        }
-        for (int i = 0; i < 24; ++i) {
-            if (!ledger.Insert("F", body.data(), 64))
-                std::abort();
-        }
-        if (!ledger.Insert("I", body.data(), body.size()))
-            std::abort();
-        // Room for every operation first, so building does not move the file 6,500 times.
-        if (!ledger.GrowTable("J", tb::kMaxTableCount - 50))
-            std::abort();
-        std::vector<std::uint8_t> operation(kOperationSize);
-        for (unsigned i = 0; i < tb::kMaxTableCount; ++i) {
-            operation[0] = static_cast<std::uint8_t>(i);
-            operation[1] = static_cast<std::uint8_t>(i >> 8);
-            if (!ledger.Insert("J", operation.data(), operation.size()))
-                std::abort();
-        }
     }
     ~LargeLedger() {
         std::error_code ec;
