@@ -155,14 +155,10 @@ int RunProgram(CTallyApp& app, StartUpScreens& screens) {
     if (!app.HasLedger())
         return 1;
 
-    // Saved at once: a crash later in the run must not make the next start roll the month over
-    // a second time.
+    // The maintenance saves lastStartTime at once, so a crash later in the run cannot make the
+    // next start roll the month over a second time. A roll-over that could not be written leaves
+    // the ledger as it was and is tried again at the next start.
     StartOfRunMaintenance(app, &screens.DueOperationPrompt());
-    if (!app.SaveSettings()) {
-        screens.HideWaitPopup();
-        app.FatalFileError(FileError{FileCause::Generic, ledgerPath}, false);
-        return 1;
-    }
 
     // The ledger object stays open (and locked) for the whole run.
     std::unique_ptr<CLedgerFile> ledgerLock = app.ReleaseLedger();

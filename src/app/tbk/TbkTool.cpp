@@ -186,9 +186,9 @@ public:
             return 1;
         const unsigned before = app.counts().operations;
         KeepAllDuePrompt keepAll;
-        StartOfRunMaintenance(app, &keepAll);
-        if (!app.SaveSettings()) {
-            err_ << "tbk: the settings could not be written to " << options_.file << "\n";
+        if (!StartOfRunMaintenance(app, &keepAll)) {
+            err_ << "tbk: the month roll-over or the start time could not be written to "
+                 << options_.file << "; the ledger is left as it was before them\n";
             return 1;
         }
         out_ << "maintained " << options_.file << ": " << before << " operations before, "
