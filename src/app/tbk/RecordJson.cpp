@@ -116,8 +116,10 @@ json Operation(const OperationRecord& r) {
 std::size_t RecordSize(const std::string& table) {
     if (table == kAccountTable)
         return sizeof(AccountRecord);
-    if (table == kModeTable || table == kCurrencyTable)
-        return 32;
+    if (table == kModeTable)
+        return sizeof(ModeRecord);
+    if (table == kCurrencyTable)
+        return sizeof(CurrencyRecord);
     if (table == kExpenseTypeTable || table == kIncomeTypeTable)
         return sizeof(TypeRecord);
     if (table == kBankFeeTable)
