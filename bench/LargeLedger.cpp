@@ -54,7 +54,9 @@ bool MakeLargeLedger(Platform& platform, const std::string& path, unsigned opera
     std::vector<ModeRecord> modes;
     std::vector<TypeRecord> incomeTypes, expenseTypes;
     app.LoadRows(nullptr, &modes, &incomeTypes, &expenseTypes);
-    auto keyOf = [&](const char* table, unsigned index) { return app.ledger().KeyAt(index, table); };
+    auto keyOf = [&](const char* table, unsigned index) {
+        return app.ledger().KeyAt(index, table);
+    };
 
     CLedgerFile& file = app.ledger();
     unsigned capacity = 0;
@@ -79,9 +81,11 @@ bool MakeLargeLedger(Platform& platform, const std::string& path, unsigned opera
         const unsigned kind = rng() % 100;
         if (kind < 4 && serial + 1 < operations) {
             // A transfer: the expense half here, the income half in another account.
-            std::uint32_t other = accountKeys[(rng() % (accountKeys.size() - 1) + 1 +
-                                               (std::find(accountKeys.begin(), accountKeys.end(), account) -
-                                                accountKeys.begin())) % accountKeys.size()];
+            std::uint32_t other =
+                accountKeys[(rng() % (accountKeys.size() - 1) + 1 +
+                             (std::find(accountKeys.begin(), accountKeys.end(), account) -
+                              accountKeys.begin())) %
+                            accountKeys.size()];
             OperationRecord source = BaseOperation(account, date, amount, serial);
             source.flags = kOpTransfer;
             source.typeKey = keyOf(kExpenseTypeTable, 1 + rng() % expenseTypes.size());

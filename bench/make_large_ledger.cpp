@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "not a date: %s\n", argv[2]);
         return 2;
     }
-    tb::SystemPlatform system(tb::ResolveFolders(std::nullopt, [](const char* n) { return std::getenv(n); }),
-                              now);
+    tb::SystemPlatform system(
+        tb::ResolveFolders(std::nullopt, [](const char* n) { return std::getenv(n); }), now);
     if (!tb::MakeLargeLedger(system.platform(), argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -29,7 +29,9 @@ void CFirstInstallDlg::OnInitDialog() {
 }
 
 void CFirstInstallDlg::OnOK() {
-    choice_ = IsChecked(kFirstInstallPreviousRadio) ? 2 : IsChecked(kFirstInstallFreshRadio) ? 3 : 1;
+    choice_ = IsChecked(kFirstInstallPreviousRadio) ? 2
+              : IsChecked(kFirstInstallFreshRadio)  ? 3
+                                                    : 1;
     EndDialog(kResultOk);
 }
 

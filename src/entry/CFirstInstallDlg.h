@@ -7,16 +7,16 @@
 namespace tb {
 
 class CFirstInstallDlg final : public ScreenFrame {
-public:
+  public:
     CFirstInstallDlg(DialogBackend& backend, Platform& platform);
     // 1 first installation, 2 previous data back, 3 without the previous data.
     int choice() const { return choice_; }
 
-protected:
+  protected:
     void OnInitDialog() override;
     void OnOK() override;
 
-private:
+  private:
     int choice_ = 1;
 };
 

@@ -516,11 +516,17 @@ void CMainDlg::ResetForm() {
 
 // --- List screens --------------------------------------------------------------------------
 
-std::uint32_t CMainDlg::RunAccountList() { return tb::RunAccountList(backend(), app_); }
+std::uint32_t CMainDlg::RunAccountList() {
+    return tb::RunAccountList(backend(), app_);
+}
 
-std::uint32_t CMainDlg::RunModeList() { return tb::RunModeList(backend(), app_); }
+std::uint32_t CMainDlg::RunModeList() {
+    return tb::RunModeList(backend(), app_);
+}
 
-std::uint32_t CMainDlg::RunTypeList(bool income) { return tb::RunTypeList(backend(), app_, income); }
+std::uint32_t CMainDlg::RunTypeList(bool income) {
+    return tb::RunTypeList(backend(), app_, income);
+}
 
 void CMainDlg::OnTypesCommand() {
     const TypeListResult shown = RunTypesCommand(backend(), app_);

@@ -84,7 +84,9 @@ void CQuickPopupDlg::OnDropDownClosed(int id) {
     SetTimer(kCloseTimer, kAfterPickMilliseconds);
 }
 
-std::uint32_t CQuickPopupDlg::RunTypeList() { return tb::RunTypeList(backend(), app_, true); }
+std::uint32_t CQuickPopupDlg::RunTypeList() {
+    return tb::RunTypeList(backend(), app_, true);
+}
 
 void CQuickPopupDlg::OnTimer(int timerId) {
     if (timerId != kCloseTimer)

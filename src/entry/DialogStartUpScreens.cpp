@@ -20,9 +20,13 @@ DialogStartUpScreens::DialogStartUpScreens(DialogBackend& backend, CTallyApp& ap
     : backend_(backend), app_(app), mainScreen_(std::move(mainScreen)),
       duePromptFactory_(std::move(duePrompt)) {}
 
-void DialogStartUpScreens::ShowWaitPopup() { backend_.ShowWaitPopup(LoadString(kWaitText)); }
+void DialogStartUpScreens::ShowWaitPopup() {
+    backend_.ShowWaitPopup(LoadString(kWaitText));
+}
 
-void DialogStartUpScreens::HideWaitPopup() { backend_.HideWaitPopup(); }
+void DialogStartUpScreens::HideWaitPopup() {
+    backend_.HideWaitPopup();
+}
 
 int DialogStartUpScreens::FirstInstallChoice() {
     // The popup would sit over the choices: it steps aside while the user reads them.

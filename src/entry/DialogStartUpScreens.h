@@ -13,7 +13,7 @@
 namespace tb {
 
 class DialogStartUpScreens final : public StartUpScreens {
-public:
+  public:
     using MainScreen = std::function<void(DialogBackend&, CTallyApp&)>;
     using DuePromptFactory = std::function<std::unique_ptr<DuePrompt>(DialogBackend&, CTallyApp&)>;
 
@@ -30,7 +30,7 @@ public:
     DuePrompt& DueOperationPrompt() override;
     void RunMainScreen(CTallyApp& app) override;
 
-private:
+  private:
     DialogBackend& backend_;
     CTallyApp& app_;
     MainScreen mainScreen_;

@@ -27,7 +27,9 @@ template <typename Record> Record Named(int nameId) {
 
 CTallyApp::CTallyApp(Platform& platform) : platform_(platform) {}
 
-CTallyApp::~CTallyApp() { CloseLedger(); }
+CTallyApp::~CTallyApp() {
+    CloseLedger();
+}
 
 bool CTallyApp::CreateLedger(const std::string& path) {
     CloseLedger();
@@ -237,7 +239,8 @@ unsigned CTallyApp::AddMode(const ModeRecord& mode, std::uint32_t* key) {
 }
 
 unsigned CTallyApp::AddType(bool isIncome, const TypeRecord& type, std::uint32_t* key) {
-    unsigned index = InsertSorted(*ledger_, isIncome ? kIncomeTypeTable : kExpenseTypeTable, type, key);
+    unsigned index =
+        InsertSorted(*ledger_, isIncome ? kIncomeTypeTable : kExpenseTypeTable, type, key);
     counts_.incomeTypes = ledger_->Count(kIncomeTypeTable);
     counts_.expenseTypes = ledger_->Count(kExpenseTypeTable);
     return index;

@@ -17,17 +17,17 @@ namespace tb {
 
 // Cached row counts, kept in step by the record services.
 struct RowCounts {
-    unsigned accounts = 0;      // A
-    unsigned operations = 0;    // J
-    unsigned bankFees = 0;      // G
-    unsigned modes = 0;         // B
-    unsigned expenseTypes = 0;  // C
-    unsigned incomeTypes = 0;   // D
-    unsigned currencies = 0;    // F
+    unsigned accounts = 0;     // A
+    unsigned operations = 0;   // J
+    unsigned bankFees = 0;     // G
+    unsigned modes = 0;        // B
+    unsigned expenseTypes = 0; // C
+    unsigned incomeTypes = 0;  // D
+    unsigned currencies = 0;   // F
 };
 
 class CTallyApp {
-public:
+  public:
     explicit CTallyApp(Platform& platform);
     ~CTallyApp();
     CTallyApp(const CTallyApp&) = delete;
@@ -123,7 +123,7 @@ public:
     bool BankFeeFor(const OperationRecord& operation, OperationRecord& fee);
     void MonthRollOver();
 
-private:
+  private:
     bool LoadSettingsAndCounts();
 
     Platform& platform_;

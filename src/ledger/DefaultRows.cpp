@@ -29,9 +29,8 @@ const std::array<DefaultMode, 4>& DefaultModes() {
 const std::array<int, 16>& DefaultExpenseTypeNameIds() {
     // Car, Gift, Cigarettes, Communication, Grocery, Taxes, Computer, Books, Leisure, House,
     // Motorcycle, Restaurant, Outing, Banking fees, Transports, Clothes.
-    static const std::array<int, 16> ids{33045, 33046, 33047, 33048, 33049, 33050,
-                                         33051, 33052, 33053, 33054, 33055, 33056,
-                                         33057, 32885, 33058, 33070};
+    static const std::array<int, 16> ids{33045, 33046, 33047, 33048, 33049, 33050, 33051, 33052,
+                                         33053, 33054, 33055, 33056, 33057, 32885, 33058, 33070};
     return ids;
 }
 

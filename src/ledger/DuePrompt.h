@@ -6,7 +6,7 @@
 namespace tb {
 
 class DuePrompt {
-public:
+  public:
     virtual ~DuePrompt() = default;
     // Shows the operation's text; true keeps the operation, false drops it.
     virtual bool Keep(const std::string& text) = 0;
@@ -14,7 +14,7 @@ public:
 
 // Keeps every operation without asking (the start-up before the due screen exists, and tbk).
 class KeepAllDuePrompt final : public DuePrompt {
-public:
+  public:
     bool Keep(const std::string&) override { return true; }
 };
 

@@ -20,7 +20,9 @@ template <std::size_t N> void StoreText(char (&field)[N], std::string_view utf8)
 
 // The UTF-8 text of a fixed NUL-terminated field (a field without NUL ends at its size).
 std::string LoadText(const char* field, std::size_t fieldSize);
-template <std::size_t N> std::string LoadText(const char (&field)[N]) { return LoadText(field, N); }
+template <std::size_t N> std::string LoadText(const char (&field)[N]) {
+    return LoadText(field, N);
+}
 
 // Compares two 8-bit texts without regard to (ASCII) letter case, like a string comparison.
 int CompareNoCase(std::string_view a, std::string_view b);

@@ -185,7 +185,8 @@ struct OperationRecord {
 
 // The layouts are the file format.
 static_assert(sizeof(AccountRecord) == 108 && offsetof(AccountRecord, monthArchive) == 48 &&
-              offsetof(AccountRecord, optionFlags) == 100 && offsetof(AccountRecord, alertLimit) == 104);
+              offsetof(AccountRecord, optionFlags) == 100 &&
+              offsetof(AccountRecord, alertLimit) == 104);
 static_assert(sizeof(ModeRecord) == 32 && offsetof(ModeRecord, debitDay) == 28 &&
               offsetof(ModeRecord, debitDelayDays) == 30);
 static_assert(sizeof(TypeRecord) == 84 && offsetof(TypeRecord, budgetPeriodDays) == 32 &&
@@ -193,15 +194,19 @@ static_assert(sizeof(TypeRecord) == 84 && offsetof(TypeRecord, budgetPeriodDays)
 static_assert(sizeof(CurrencyRecord) == 32 && offsetof(CurrencyRecord, name) == 4 &&
               offsetof(CurrencyRecord, perEuro) == 28);
 static_assert(sizeof(BankFeeRecord) == 28 && offsetof(BankFeeRecord, limit2) == 24);
-static_assert(sizeof(ImportProfileRecord) == 28 && offsetof(ImportProfileRecord, columnRoles) == 12 &&
-              offsetof(ImportProfileRecord, fileType) == 20 && offsetof(ImportProfileRecord, scope) == 23 &&
+static_assert(sizeof(ImportProfileRecord) == 28 &&
+              offsetof(ImportProfileRecord, columnRoles) == 12 &&
+              offsetof(ImportProfileRecord, fileType) == 20 &&
+              offsetof(ImportProfileRecord, scope) == 23 &&
               offsetof(ImportProfileRecord, lastImportTime) == 24);
-static_assert(sizeof(SettingsRecord) == 64 && offsetof(SettingsRecord, displayCurrencyIndex) == 20 &&
+static_assert(sizeof(SettingsRecord) == 64 &&
+              offsetof(SettingsRecord, displayCurrencyIndex) == 20 &&
               offsetof(SettingsRecord, historyMonths) == 52 &&
-              offsetof(SettingsRecord, securityFlags) == 56 && offsetof(SettingsRecord, exportFormat) == 60 &&
+              offsetof(SettingsRecord, securityFlags) == 56 &&
+              offsetof(SettingsRecord, exportFormat) == 60 &&
               offsetof(SettingsRecord, qifDateOrder) == 61);
 static_assert(sizeof(OperationRecord) == 112 && offsetof(OperationRecord, repeatAnchor) == 40 &&
-              offsetof(OperationRecord, flags) == 44 && offsetof(OperationRecord, repeatRule) == 48 &&
-              offsetof(OperationRecord, memo) == 52);
+              offsetof(OperationRecord, flags) == 44 &&
+              offsetof(OperationRecord, repeatRule) == 48 && offsetof(OperationRecord, memo) == 52);
 
 } // namespace tb

@@ -16,7 +16,9 @@ namespace {
 
 inline constexpr const char* kSubFolders[] = {kImportFolder, kExportFolder, kImportedFolder};
 
-std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder + "/" + name;
+}
 
 std::string DefaultLedgerFileName() {
     return std::string(kDefaultLedgerName) + "." + kLedgerExtension;
@@ -45,7 +47,8 @@ std::optional<std::string> ChooseLedger(Platform& platform, StartUpScreens& scre
         platform.files.Rename(Join(platform.folders.program, DefaultLedgerFileName()),
                               Join(platform.folders.documents, DefaultLedgerFileName()));
     }
-    auto chosen = screens.ChooseLedgerFile(save, platform.folders.documents, DefaultLedgerFileName());
+    auto chosen =
+        screens.ChooseLedgerFile(save, platform.folders.documents, DefaultLedgerFileName());
     if (!chosen)
         return std::nullopt;
     screens.HideWaitPopup();
@@ -82,7 +85,8 @@ void OfferInterruptedWork(CTallyApp& app, StartUpScreens& screens, const std::st
         return;
     // Keep the lock while replacing: the old file stays open until the new one is in place.
     auto held = app.ReleaseLedger();
-    const bool replaced = ReplaceFileAtomically(platform.files, ledgerPath, bytes.data(), bytes.size());
+    const bool replaced =
+        ReplaceFileAtomically(platform.files, ledgerPath, bytes.data(), bytes.size());
     held.reset();
     if (!replaced)
         screens.ShowMessage("The work could not be restored; the ledger is kept as it was.");
@@ -180,9 +184,8 @@ int RunProgram(CTallyApp& app, StartUpScreens& screens) {
     std::vector<std::uint8_t> work;
     if (!saved || !ReadWholeFile(platform.files, workingCopy, work) ||
         !ReplaceFileAtomically(platform.files, ledgerPath, work.data(), work.size())) {
-        screens.ShowMessage("Your work could not be saved to " + ledgerPath +
-                            ". It is kept in " + workingCopy +
-                            " and will be offered back at the next start.");
+        screens.ShowMessage("Your work could not be saved to " + ledgerPath + ". It is kept in " +
+                            workingCopy + " and will be offered back at the next start.");
         return 1;
     }
     ledgerLock.reset();

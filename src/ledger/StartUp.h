@@ -24,7 +24,7 @@ inline constexpr int kChoiceFreshData = 3;
 
 // What the start-up asks of the screens; the program wires it to dialogs, tests to a script.
 class StartUpScreens {
-public:
+  public:
     virtual ~StartUpScreens() = default;
     virtual void ShowWaitPopup() = 0;
     virtual void HideWaitPopup() = 0;

@@ -6,25 +6,25 @@
 namespace tb {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual LedgerDate Now() = 0;
 };
 
 // Reads the system clock and shifts it into local civil time.
 class SystemClock final : public Clock {
-public:
+  public:
     LedgerDate Now() override;
 };
 
 // A clock that shows a set time; tests and "--now" use it.
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(LedgerDate now) : now_(now) {}
     LedgerDate Now() override { return now_; }
     void Set(LedgerDate now) { now_ = now; }
 
-private:
+  private:
     LedgerDate now_;
 };
 

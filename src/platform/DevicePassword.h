@@ -11,20 +11,20 @@ inline constexpr const char* kDeviceKey = "Device";
 inline constexpr const char* kDevicePasswordValue = "PasswordHash";
 
 class DevicePassword {
-public:
+  public:
     virtual ~DevicePassword() = default;
     // True when text is the device's password; an empty text passes when there is none.
     virtual bool Check(const std::string& text) = 0;
 };
 
 class HashedDevicePassword final : public DevicePassword {
-public:
+  public:
     explicit HashedDevicePassword(Registry& registry) : registry_(registry) {}
     bool Check(const std::string& text) override;
     // Stores the hash of text; an empty text removes the password. False when it failed.
     bool Set(const std::string& text);
 
-private:
+  private:
     Registry& registry_;
 };
 

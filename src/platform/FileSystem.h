@@ -38,7 +38,7 @@ FileCause CauseFromErrno(int error);
 
 // An open file. Positions are absolute; every write reaches the operating system before it returns.
 class File {
-public:
+  public:
     virtual ~File() = default;
     // Reads up to size bytes at offset; returns the number of bytes read (short at end of file).
     virtual std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t size) = 0;
@@ -57,10 +57,11 @@ enum class OpenMode {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // Opens path; on failure returns null and fills error (cause and file name).
-    virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode, FileError* error) = 0;
+    virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
+                                       FileError* error) = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual bool Remove(const std::string& path) = 0;
     // Renames over an existing target atomically.
@@ -68,7 +69,8 @@ public:
     // Creates the folder and its parents; an existing folder is no error.
     virtual bool CreateFolder(const std::string& path) = 0;
     // Names (not paths) of the plain files in folder matching a shell pattern such as "*.qif".
-    virtual std::vector<std::string> List(const std::string& folder, const std::string& pattern) = 0;
+    virtual std::vector<std::string> List(const std::string& folder,
+                                          const std::string& pattern) = 0;
     // Makes a completed rename durable (fsync of the folder holding path).
     virtual bool SyncFolderOf(const std::string& path) = 0;
 };

@@ -4,8 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/DevicePassword.h"
 #include "platform/FileSystem.h"
-#include "platform/PosixFileSystem.h"
 #include "platform/Folders.h"
+#include "platform/PosixFileSystem.h"
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Registry.h"
@@ -28,12 +28,12 @@ struct Platform {
 
 // The real services, owned in one place; "now" fixes the clock for scripts.
 class SystemPlatform {
-public:
+  public:
     SystemPlatform(Folders folders, std::optional<LedgerDate> now);
     Platform& platform() { return platform_; }
     HashedDevicePassword& devicePassword() { return password_; }
 
-private:
+  private:
     PosixFileSystem files_;
     FileRegistry registry_;
     SystemClock systemClock_;

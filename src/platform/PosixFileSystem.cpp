@@ -1,4 +1,5 @@
-// POSIX file services. Exclusivity comes from flock(LOCK_EX|LOCK_NB), held as long as the file is open.
+// POSIX file services. Exclusivity comes from flock(LOCK_EX|LOCK_NB), held as long as the file is
+// open.
 #include "platform/PosixFileSystem.h"
 
 #include <cerrno>
@@ -48,7 +49,7 @@ FileCause CauseFromErrno(int error) {
 namespace {
 
 class PosixFile final : public File {
-public:
+  public:
     explicit PosixFile(int fd) : fd_(fd) {}
     ~PosixFile() override { ::close(fd_); }
     PosixFile(const PosixFile&) = delete;
@@ -93,7 +94,7 @@ public:
 
     bool Sync() override { return ::fsync(fd_) == 0; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -151,7 +152,9 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool PosixFileSystem::Remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;

@@ -6,7 +6,7 @@
 namespace tb {
 
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     std::unique_ptr<File> Open(const std::string& path, OpenMode mode, FileError* error) override;
     bool Exists(const std::string& path) override;
     bool Remove(const std::string& path) override;

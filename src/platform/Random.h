@@ -7,19 +7,19 @@
 namespace tb {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual std::uint32_t Next() = 0;
 };
 
 // std::mt19937 seeded from std::random_device, or from a given seed in tests.
 class MersenneRandom final : public RandomSource {
-public:
+  public:
     MersenneRandom() : engine_(std::random_device{}()) {}
     explicit MersenneRandom(std::uint32_t seed) : engine_(seed) {}
     std::uint32_t Next() override { return static_cast<std::uint32_t>(engine_()); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

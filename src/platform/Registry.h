@@ -10,7 +10,7 @@
 namespace tb {
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     // The value, or nullopt when the key or the value does not exist.
     virtual std::optional<std::string> ReadString(const std::string& key,
@@ -23,15 +23,14 @@ public:
 
 // Lines "[key]" then "name=value"; backslash, newline and carriage return are escaped in values.
 class FileRegistry final : public Registry {
-public:
+  public:
     FileRegistry(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
-    std::optional<std::string> ReadString(const std::string& key,
-                                          const std::string& name) override;
+    std::optional<std::string> ReadString(const std::string& key, const std::string& name) override;
     bool WriteString(const std::string& key, const std::string& name,
                      const std::string& value) override;
     bool RemoveValue(const std::string& key, const std::string& name) override;
 
-private:
+  private:
     using Values = std::map<std::string, std::map<std::string, std::string>>;
     Values Load();
     bool Save(const Values& values);

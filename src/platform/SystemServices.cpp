@@ -23,6 +23,8 @@ void PosixProcessLauncher::Start(const std::string& program, const std::string& 
     ::waitpid(child, &status, 0);
 }
 
-void ExitProgramEnd::End(int status) { std::exit(status); }
+void ExitProgramEnd::End(int status) {
+    std::exit(status);
+}
 
 } // namespace tb

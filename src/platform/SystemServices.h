@@ -8,31 +8,31 @@ namespace tb {
 
 // Starts a program with one argument without waiting; failures are ignored.
 class ProcessLauncher {
-public:
+  public:
     virtual ~ProcessLauncher() = default;
     virtual void Start(const std::string& program, const std::string& argument) = 0;
 };
 
 class PosixProcessLauncher final : public ProcessLauncher {
-public:
+  public:
     void Start(const std::string& program, const std::string& argument) override;
 };
 
 // Ends the program with an exit status. Callers return right after asking, so a test handler
 // that only records the request leaves the code on its failure path.
 class ProgramEnd {
-public:
+  public:
     virtual ~ProgramEnd() = default;
     virtual void End(int status) = 0;
 };
 
 class ExitProgramEnd final : public ProgramEnd {
-public:
+  public:
     [[noreturn]] void End(int status) override;
 };
 
 class RecordingProgramEnd final : public ProgramEnd {
-public:
+  public:
     void End(int status) override { requested = status; }
     std::optional<int> requested;
 };
@@ -40,7 +40,7 @@ public:
 // The on-screen keyboard: whether it shows, and showing or hiding it. The Qt backend draws the
 // panel from this state; the scripted backend lets scripts set it.
 class InputPanel {
-public:
+  public:
     virtual ~InputPanel() = default;
     // nullopt when the state cannot be read.
     virtual std::optional<bool> IsShown() = 0;
@@ -48,11 +48,11 @@ public:
 };
 
 class InputPanelState final : public InputPanel {
-public:
+  public:
     std::optional<bool> IsShown() override { return shown_; }
     void SetShown(bool shown) override { shown_ = shown; }
 
-private:
+  private:
     bool shown_ = false;
 };
 

@@ -24,6 +24,8 @@ constexpr DialogTemplate kTemplate{kDialogFirstInstall, {0, 0, 160, 156}, "Tally
 
 } // namespace
 
-const DialogTemplate& FirstInstallDlgTemplate() { return kTemplate; }
+const DialogTemplate& FirstInstallDlgTemplate() {
+    return kTemplate;
+}
 
 } // namespace tb

@@ -35,7 +35,7 @@ Result Tbk(std::vector<std::string> args) {
 
 // Writes a ledger's bytes the way the format lays them out, without the engine.
 class LedgerBytes {
-public:
+  public:
     template <typename Record> void Add(const char* table, std::uint32_t key, const Record& r) {
         rows_.push_back({table, key, std::string(reinterpret_cast<const char*>(&r), sizeof r)});
     }
@@ -60,7 +60,7 @@ public:
         return directory + Header("Datas", live, live) + data;
     }
 
-private:
+  private:
     struct Row {
         std::string table;
         std::uint32_t key;
@@ -88,7 +88,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 class TbkTool : public ::testing::Test {
-protected:
+  protected:
     std::string Path(const char* name) { return dir.File(name); }
     Result Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--root", dir.path(), "--now", "2004-03-05T10:00:00"});
@@ -117,11 +117,12 @@ TEST_F(TbkTool, DumpShowsTheDirectoryAndDefaultRows) {
     auto json = nlohmann::json::parse(dump.out);
     std::vector<std::string> directory;
     for (auto& t : json["directory"])
-        directory.push_back(t["name"].get<std::string>() + " " + std::to_string(t["count"].get<int>()) +
-                            "/" + std::to_string(t["capacity"].get<int>()));
-    EXPECT_EQ(directory, (std::vector<std::string>{"J 0/50", "A 0/5", "B 4/10", "C 16/30", "D 6/12",
-                                                   "E 0/0", "F 24/24", "G 0/0", "H 0/0", "I 1/1",
-                                                   "Datas 51/51"}));
+        directory.push_back(t["name"].get<std::string>() + " " +
+                            std::to_string(t["count"].get<int>()) + "/" +
+                            std::to_string(t["capacity"].get<int>()));
+    EXPECT_EQ(directory,
+              (std::vector<std::string>{"J 0/50", "A 0/5", "B 4/10", "C 16/30", "D 6/12", "E 0/0",
+                                        "F 24/24", "G 0/0", "H 0/0", "I 1/1", "Datas 51/51"}));
     EXPECT_EQ(json["tables"]["F"][8]["name"], "Franc(FRF)");
     EXPECT_FLOAT_EQ(json["tables"]["F"][8]["perEuro"].get<float>(), 6.55957f);
     EXPECT_EQ(json["tables"]["I"][0]["lastStartTime"]["iso"], "2004-03-05T10:00:00");
@@ -223,8 +224,8 @@ TEST_F(TbkTool, BalanceOfAHandBuiltLedgerCountsArchivesConversionsAndRepetitions
     LedgerBytes ledger;
     AccountRecord account{};
     std::strcpy(account.name, "Current");
-    account.monthArchive[0] = 100;  // counted from 1 February 2004
-    account.monthArchive[12] = 50;  // counted from 1 February 2003
+    account.monthArchive[0] = 100; // counted from 1 February 2004
+    account.monthArchive[12] = 50; // counted from 1 February 2003
     ledger.Add("A", 11, account);
     std::uint32_t key = 100;
     for (const CurrencyRecord& currency : DefaultCurrencies())
@@ -253,9 +254,9 @@ TEST_F(TbkTool, BalanceOfAHandBuiltLedgerCountsArchivesConversionsAndRepetitions
         const char* line;
     };
     // 100 + 50 - 10 / 6.55957 + 20 (10 February) + 20 (10 March, projected) on 31 March.
-    for (Case c : {Case{"2004-03-31", "Current\t188.48 EUR\n"},
-                   Case{"2004-02-15", "Current\t170.00 EUR\n"},
-                   Case{"2003-01-15", "Current\t0.00 EUR\n"}}) {
+    for (Case c :
+         {Case{"2004-03-31", "Current\t188.48 EUR\n"}, Case{"2004-02-15", "Current\t170.00 EUR\n"},
+          Case{"2003-01-15", "Current\t0.00 EUR\n"}}) {
         Result balance = Run({"balance", "--at", c.at, path});
         EXPECT_EQ(balance.status, 0) << balance.err;
         EXPECT_EQ(balance.out, c.line) << c.at;

@@ -221,7 +221,8 @@ TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
     AddAccount("Main");
     for (const char* answer : {"no", "yes"}) {
         // Yes leads to the account list through "-Modify-"; leaving it keeps the one account.
-        const std::string list = std::string(answer) == "yes" ? R"({"dialog": 129, "do": "cancel"})" : "";
+        const std::string list =
+            std::string(answer) == "yes" ? R"({"dialog": 129, "do": "cancel"})" : "";
         Run(std::string(R"(
 {"do": "select", "id": 1000, "text": "Transfer"}
 {"answer": ")") +
@@ -270,10 +271,9 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
     for (int button : {1008, 1012, 1013, 1014})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
     EXPECT_TRUE(main->IsEnabled(1011));
-    for (int command :
-         {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
-          kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees, kCmdHistoryLength,
-          kCmdIrSynchronisation}) {
+    for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
+                        kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
+                        kCmdHistoryLength, kCmdIrSynchronisation}) {
         EXPECT_TRUE(main->HasMenuCommand(command)) << command;
         EXPECT_FALSE(main->IsMenuCommandEnabled(command)) << command;
     }

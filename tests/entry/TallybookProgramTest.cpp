@@ -22,7 +22,8 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
     {
         ScriptedBackend ui(fake.inputPanel());
         ui.Script(R"({"dialog": 332, "do": "enter"}
-{"file": ")" + ledger + R"("}
+{"file": ")" + ledger +
+                  R"("}
 {"answer": "ok"}
 {"dialog": 133, "do": "expect", "id": 1210, "visible": false}
 {"dialog": 133, "do": "type", "id": 1027, "text": "Current"}

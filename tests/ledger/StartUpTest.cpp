@@ -18,7 +18,7 @@ using testing::FakePlatform;
 
 // Screens answered from queues; records what was shown.
 class ScriptedScreens final : public StartUpScreens {
-public:
+  public:
     void ShowWaitPopup() override { ++waitPopups; }
     void HideWaitPopup() override {}
     int FirstInstallChoice() override {
@@ -52,18 +52,20 @@ public:
     std::string chooserFolder, chooserDefault;
     int waitPopups = 0;
 
-private:
+  private:
     KeepAllDuePrompt keepAll;
 };
 
 class StartUpRun : public ::testing::Test {
-protected:
+  protected:
     int Run() {
         CTallyApp app(fake.platform());
         return RunProgram(app, screens);
     }
     std::string LedgerPath() { return fake.platform().folders.documents + "/TallyBase.tbk"; }
-    std::string WorkingCopy() { return WorkingCopyPath(fake.platform().folders.program, LedgerPath()); }
+    std::string WorkingCopy() {
+        return WorkingCopyPath(fake.platform().folders.program, LedgerPath());
+    }
     std::optional<std::string> DataFile() {
         return fake.registry().ReadString(kAppRegistryKey, kDataFileValue);
     }
@@ -185,7 +187,7 @@ TEST_F(StartUpRun, NothingIsOfferedForAnUnchangedOrDamagedWorkingCopy) {
 
 // Real files, but renames onto one chosen path fail while armed (a full disk, a yanked drive).
 class RenameFailingFileSystem final : public FileSystem {
-public:
+  public:
     explicit RenameFailingFileSystem(FileSystem& real) : real_(real) {}
     std::unique_ptr<File> Open(const std::string& path, OpenMode mode, FileError* error) override {
         return real_.Open(path, mode, error);
@@ -202,7 +204,7 @@ public:
     bool SyncFolderOf(const std::string& path) override { return real_.SyncFolderOf(path); }
     std::string failingTarget;
 
-private:
+  private:
     FileSystem& real_;
 };
 
@@ -211,9 +213,8 @@ TEST_F(StartUpRun, FailedCopyBackKeepsTheLedgerAndTheWorkForTheNextStart) {
     ASSERT_EQ(Run(), 0);
     RenameFailingFileSystem files(fake.files());
     Platform& real = fake.platform();
-    Platform platform{files,        real.registry,   real.clock,    real.random,
-                      real.process, real.programEnd, real.password, real.inputPanel,
-                      real.folders, real.regional};
+    Platform platform{files,           real.registry, real.clock,      real.random,  real.process,
+                      real.programEnd, real.password, real.inputPanel, real.folders, real.regional};
     screens.work = [&](CTallyApp& app) {
         AddOneOperation(app);
         files.failingTarget = LedgerPath();

@@ -8,7 +8,8 @@
 namespace tb::testing {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallybook-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tallybook-test-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
     if (!made)
         ADD_FAILURE() << "cannot make a temporary folder";
@@ -30,16 +31,17 @@ LedgerDate Date(int year, int month, int day, int hour, int minute, int second) 
 }
 
 FakePlatform::FakePlatform()
-    : registry_(files_, root_.File("registry")), clock_(Date(2004, 3, 5, 10)),
-      platform_{files_,
-                registry_,
-                clock_,
-                random_,
-                process_,
-                programEnd_,
-                password_,
-                inputPanel_,
-                ResolveFolders(root_.path(), [](const char*) { return nullptr; }),
-                RegionalSettings{}} {}
+    : registry_(files_, root_.File("registry")),
+      clock_(Date(2004, 3, 5, 10)), platform_{files_,
+                                              registry_,
+                                              clock_,
+                                              random_,
+                                              process_,
+                                              programEnd_,
+                                              password_,
+                                              inputPanel_,
+                                              ResolveFolders(root_.path(),
+                                                             [](const char*) { return nullptr; }),
+                                              RegionalSettings{}} {}
 
 } // namespace tb::testing

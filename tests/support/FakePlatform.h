@@ -10,7 +10,7 @@
 namespace tb::testing {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,12 +18,12 @@ public:
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 class RecordingProcessLauncher final : public ProcessLauncher {
-public:
+  public:
     void Start(const std::string& program, const std::string& argument) override {
         started.push_back({program, argument});
     }
@@ -35,13 +35,13 @@ public:
 };
 
 class FakeDevicePassword final : public DevicePassword {
-public:
+  public:
     bool Check(const std::string& text) override { return text == password; }
     std::string password; // empty: the device has no password
 };
 
 class FakePlatform {
-public:
+  public:
     // Now defaults to 2004-03-05 10:00 local time.
     FakePlatform();
     Platform& platform() { return platform_; }
@@ -54,7 +54,7 @@ public:
     PosixFileSystem& files() { return files_; }
     FileRegistry& registry() { return registry_; }
 
-private:
+  private:
     TempDir root_;
     PosixFileSystem files_;
     FileRegistry registry_;

@@ -66,8 +66,12 @@ json Currency(const CurrencyRecord& r) {
 }
 
 json BankFee(const BankFeeRecord& r) {
-    return json{{"accountKey", r.accountKey}, {"modeKey", r.modeKey}, {"fixedFee", r.fixedFee},
-                {"fee1", r.fee1},             {"fee2", r.fee2},       {"limit1", r.limit1},
+    return json{{"accountKey", r.accountKey},
+                {"modeKey", r.modeKey},
+                {"fixedFee", r.fixedFee},
+                {"fee1", r.fee1},
+                {"fee2", r.fee2},
+                {"limit1", r.limit1},
                 {"limit2", r.limit2}};
 }
 

@@ -43,7 +43,8 @@ std::string FileErrorText(const FileError& error) {
 // Text form of a JSON value for the plain dump: dates as "ISO (seconds)", strings quoted.
 std::string Plain(const json& value) {
     if (value.is_object() && value.contains("iso"))
-        return value["iso"].get<std::string>() + " (" + std::to_string(value["seconds"].get<long long>()) + ")";
+        return value["iso"].get<std::string>() + " (" +
+               std::to_string(value["seconds"].get<long long>()) + ")";
     return value.dump();
 }
 
@@ -52,7 +53,8 @@ json DumpJson(CLedgerFile& file) {
     dump["file"] = file.Path();
     json directory = json::array();
     for (const TableInfo& table : file.Directory())
-        directory.push_back({{"name", table.name}, {"count", table.count}, {"capacity", table.capacity}});
+        directory.push_back(
+            {{"name", table.name}, {"count", table.count}, {"capacity", table.capacity}});
     dump["directory"] = directory;
     json tables = json::object();
     for (const TableInfo& table : file.Directory()) {
@@ -99,8 +101,9 @@ void PrintDump(const json& dump, std::ostream& out) {
 }
 
 class Tool {
-public:
-    Tool(const Options& options, std::optional<LedgerDate> now, std::ostream& out, std::ostream& err)
+  public:
+    Tool(const Options& options, std::optional<LedgerDate> now, std::ostream& out,
+         std::ostream& err)
         : options_(options), system_(Folders(options), now), out_(out), err_(err) {}
 
     int Create() {
@@ -175,7 +178,8 @@ public:
         }
         if (options_.asJson) {
             char buffer[24];
-            out_ << json{{"at", FormatIsoDate(instant, buffer)}, {"accounts", lines}}.dump(2) << "\n";
+            out_ << json{{"at", FormatIsoDate(instant, buffer)}, {"accounts", lines}}.dump(2)
+                 << "\n";
         }
         return 0;
     }
@@ -196,7 +200,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
@@ -227,7 +231,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.require_subcommand(1);
     Options options;
     cli.add_option("--root", options.root, "keep documents, program folder and registry under DIR");
-    cli.add_option("--now", options.now, "act as if the current time were DATE (YYYY-MM-DD[THH:MM:SS])");
+    cli.add_option("--now", options.now,
+                   "act as if the current time were DATE (YYYY-MM-DD[THH:MM:SS])");
 
     auto* create = cli.add_subcommand("create", "create a new ledger with the default rows");
     create->add_option("FILE", options.file)->required();
