@@ -36,10 +36,6 @@ std::optional<LedgerDate> DateOption(const std::string& text, std::ostream& err)
     return date;
 }
 
-std::string FileErrorText(const FileError& error) {
-    return FileErrorMessage(error, false);
-}
-
 // Text form of a JSON value for the plain dump: dates as "ISO (seconds)", strings quoted.
 std::string Plain(const json& value) {
     if (value.is_object() && value.contains("iso"))
@@ -124,7 +120,7 @@ class Tool {
     int Dump() {
         CLedgerFile file(platform().files, platform().random, options_.file);
         if (!file.Open()) {
-            err_ << FileErrorText(file.LastError()) << "\n";
+            err_ << FileErrorMessage(file.LastError(), false) << "\n";
             return 1;
         }
         json dump = DumpJson(file);
@@ -147,7 +143,7 @@ class Tool {
             if (problems.empty())
                 problems.push_back("file cannot be opened as a ledger");
         } else {
-            err_ << FileErrorText(file.LastError()) << "\n";
+            err_ << FileErrorMessage(file.LastError(), false) << "\n";
             return 1;
         }
         for (const std::string& problem : problems)
@@ -204,7 +200,7 @@ class Tool {
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
-        err_ << FileErrorText(app.LastFileError()) << "\n";
+        err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
         return false;
     }
 
