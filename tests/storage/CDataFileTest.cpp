@@ -21,6 +21,7 @@ using testing::PutHeader;
 using testing::PutName;
 using testing::PutSlot;
 using testing::ScriptedRandom;
+using testing::StorageTest;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -56,13 +57,7 @@ std::vector<std::uint8_t> ReadBody(const CDataFile& file, const char* table, uns
     return body;
 }
 
-class DataFile : public ::testing::Test {
-  protected:
-    TempDir dir;
-    PosixFileSystem files;
-    ScriptedRandom random;
-    std::string path = dir.File("TallyBase.tbk");
-};
+class DataFile : public StorageTest {};
 
 TEST_F(DataFile, FreshLedgerDirectoryHasInitialCapacitiesAndNothingAfter) {
     CLedgerFile ledger(files, random, path);

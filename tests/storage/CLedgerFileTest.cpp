@@ -17,6 +17,7 @@ namespace {
 using testing::FaultyFileSystem;
 using testing::FileBytes;
 using testing::ScriptedRandom;
+using testing::StorageTest;
 using testing::TempDir;
 
 constexpr std::size_t kRecordSize = 24;
@@ -40,7 +41,7 @@ std::vector<std::uint8_t> Tags(const CDataFile& file, const char* table) {
     return tags;
 }
 
-class LedgerFile : public ::testing::Test {
+class LedgerFile : public StorageTest {
   protected:
     void Fill(CDataFile& file, const char* table, const std::vector<std::string>& names) {
         std::uint8_t tag = 1;
@@ -49,11 +50,6 @@ class LedgerFile : public ::testing::Test {
             ASSERT_TRUE(file.Insert(table, body.data(), body.size()));
         }
     }
-
-    TempDir dir;
-    PosixFileSystem files;
-    ScriptedRandom random;
-    std::string path = dir.File("TallyBase.tbk");
 };
 
 TEST_F(LedgerFile, SortOrdersNamedTablesIgnoringCaseWithTheShellPassesOrderForEqualNames) {

@@ -18,6 +18,7 @@ using testing::BuiltTable;
 using testing::FaultyFileSystem;
 using testing::FileBytes;
 using testing::ScriptedRandom;
+using testing::StorageTest;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -29,13 +30,7 @@ bool AnyLineContains(const std::vector<std::string>& lines, const std::string& t
     return false;
 }
 
-class FileSafety : public ::testing::Test {
-  protected:
-    TempDir dir;
-    PosixFileSystem files;
-    ScriptedRandom random;
-    std::string path = dir.File("TallyBase.tbk");
-};
+class FileSafety : public StorageTest {};
 
 TEST_F(FileSafety, SecondExclusiveOpenerFailsWithSharingViolation) {
     CLedgerFile first(files, random, path);

@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/FileSystem.h"
+#include "platform/PosixFileSystem.h"
 #include "platform/Random.h"
+#include "support/FakePlatform.h"
 
 namespace tb::testing {
 
@@ -84,6 +88,15 @@ class FaultyFileSystem final : public FileSystem {
 
   private:
     FileSystem& inner_;
+};
+
+// A temporary folder, real files and scripted keys, with the ledger path most tests use.
+class StorageTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    PosixFileSystem files;
+    ScriptedRandom random;
+    std::string path = dir.File("TallyBase.tbk");
 };
 
 } // namespace tb::testing
