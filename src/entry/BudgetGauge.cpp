@@ -2,7 +2,7 @@
 #include "entry/BudgetGauge.h"
 
 #include "platform/Control.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -9,7 +9,7 @@
 #include "ledger/RecordText.h"
 #include "resources/AccountDlgTemplate.h"
 #include "resources/DialogTemplates.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

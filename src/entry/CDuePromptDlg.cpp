@@ -4,7 +4,7 @@
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
 #include "resources/DuePromptDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

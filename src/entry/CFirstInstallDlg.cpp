@@ -2,7 +2,7 @@
 #include "entry/CFirstInstallDlg.h"
 
 #include "resources/FirstInstallDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -7,7 +7,7 @@
 #include "entry/MainForm.h"
 #include "resources/Bitmaps.h"
 #include "resources/ListEditDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -13,7 +13,7 @@
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
 #include "resources/MainDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -5,7 +5,7 @@
 #include "entry/NameTable.h"
 #include "ledger/RecordText.h"
 #include "resources/ModeDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -2,7 +2,7 @@
 #include "entry/CPasswordDlg.h"
 
 #include "resources/PasswordDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

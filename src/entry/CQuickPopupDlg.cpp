@@ -6,7 +6,7 @@
 #include "entry/ListCommands.h"
 #include "entry/MainForm.h"
 #include "resources/QuickPopupDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

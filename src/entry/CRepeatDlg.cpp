@@ -5,7 +5,7 @@
 
 #include "entry/RepeatChoice.h"
 #include "resources/RepeatDlgTemplate.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

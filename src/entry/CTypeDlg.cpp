@@ -8,7 +8,7 @@
 #include "entry/TypeBudget.h"
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 #include "resources/TypeDlgTemplate.h"
 
 namespace tb {

@@ -2,7 +2,7 @@
 #include "entry/CTypeKindDlg.h"
 
 #include "resources/Bitmaps.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 #include "resources/TypeKindDlgTemplate.h"
 
 namespace tb {

@@ -5,7 +5,7 @@
 
 #include "entry/TypeBudget.h"
 #include "ledger/LedgerCalendar.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 #include "resources/VariationDlgTemplate.h"
 
 namespace tb {

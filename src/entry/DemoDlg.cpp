@@ -5,7 +5,7 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

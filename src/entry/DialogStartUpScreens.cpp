@@ -5,7 +5,7 @@
 
 #include "entry/CFirstInstallDlg.h"
 #include "ledger/CTallyApp.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

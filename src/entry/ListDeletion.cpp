@@ -2,7 +2,7 @@
 #include "entry/ListDeletion.h"
 
 #include "ledger/RecordText.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

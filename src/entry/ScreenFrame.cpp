@@ -6,7 +6,7 @@
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

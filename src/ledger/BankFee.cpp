@@ -2,7 +2,7 @@
 #include "ledger/BankFee.h"
 
 #include "ledger/CTallyApp.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

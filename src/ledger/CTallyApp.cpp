@@ -5,7 +5,7 @@
 
 #include "ledger/DefaultRows.h"
 #include "ledger/RecordText.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

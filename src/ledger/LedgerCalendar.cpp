@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -7,7 +7,7 @@
 
 #include "MainScreenFixture.h"
 #include "resources/Menu142.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb::testing {
 namespace {

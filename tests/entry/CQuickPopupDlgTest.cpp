@@ -7,7 +7,7 @@
 #include "MainScreenFixture.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 namespace tb::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/PosixFileSystem.h"
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 #include "support/FakePlatform.h"
 
 namespace tb {

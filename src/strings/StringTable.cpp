@@ -1,5 +1,5 @@
 // The string table: every string id of the program with its English text, and its lookup.
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 #include <algorithm>
 #include <array>

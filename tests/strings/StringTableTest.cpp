@@ -1,5 +1,5 @@
 // Tests of the string table: exact texts, unknown ids, order, escapes and format texts.
-#include "resources/StringTable.h"
+#include "strings/StringTable.h"
 
 #include <gtest/gtest.h>
 
