@@ -46,24 +46,17 @@ bool MakeLargeLedger(Platform& platform, const std::string& path, unsigned opera
         account.creationDate = yearAgo;
         account.initialBalance = 1000.0f * static_cast<float>(a);
         account.optionFlags = kAccountInGrandTotal;
-        std::uint32_t key = 0;
-        if (!app.AddAccount(account, &key))
+        const WriteResult added = app.AddAccount(account);
+        if (!added)
             return false;
-        accountKeys.push_back(key);
+        accountKeys.push_back(added.key());
     }
     std::vector<ModeRecord> modes;
     std::vector<TypeRecord> incomeTypes, expenseTypes;
     app.LoadRows(nullptr, &modes, &incomeTypes, &expenseTypes);
-    auto keyOf = [&](const char* table, unsigned index) {
-        return app.ledger().KeyAt(index, table);
-    };
-
-    CLedgerFile& file = app.ledger();
-    unsigned capacity = 0;
-    for (const TableInfo& t : file.Directory())
-        if (t.name == kOperationTable)
-            capacity = t.capacity;
-    if (operations > capacity && !file.GrowTable(kOperationTable, operations - capacity))
+    LedgerTables& tables = app.tables();
+    auto keyOf = [&](TableId table, unsigned index) { return tables.KeyAt(table, index); };
+    if (!tables.operations.Reserve(operations))
         return false;
 
     std::mt19937 rng(20041);
@@ -72,7 +65,7 @@ bool MakeLargeLedger(Platform& platform, const std::string& path, unsigned opera
     auto insert = [&](OperationRecord op, std::uint32_t key) {
         if (op.date <= now)
             op.flags |= kOpEffective;
-        return file.Insert(kOperationTable, &op, sizeof op, nullptr, key);
+        return tables.operations.Insert(op, key).ok();
     };
     for (unsigned serial = 0; serial < operations;) {
         const std::uint32_t account = accountKeys[rng() % accountKeys.size()];
@@ -124,7 +117,6 @@ bool MakeLargeLedger(Platform& platform, const std::string& path, unsigned opera
         ++nextKey;
         ++serial;
     }
-    app.ReloadCounts();
     app.CloseLedger();
     return true;
 }

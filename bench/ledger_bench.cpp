@@ -67,7 +67,7 @@ std::unique_ptr<CTallyApp> OpenLargeLedger(benchmark::State& state) {
 }
 
 std::uint32_t FirstAccountKey(CTallyApp& app) {
-    return app.ledger().KeyAt(1, kAccountTable);
+    return app.tables().KeyAt(kAccountTable, 1);
 }
 
 void BM_BalanceOfOneAccount(benchmark::State& state) {
@@ -86,10 +86,10 @@ void BM_BalanceOfEveryAccount(benchmark::State& state) {
     if (!app)
         return;
     const LedgerDate now = app->Now();
-    const unsigned accounts = app->ledger().Count(kAccountTable);
+    const unsigned accounts = app->tables().accounts.Count();
     for (auto _ : state) {
         for (unsigned i = 1; i <= accounts; ++i)
-            benchmark::DoNotOptimize(app->Balance(app->ledger().KeyAt(i, kAccountTable), now));
+            benchmark::DoNotOptimize(app->Balance(app->tables().accounts.KeyAt(i), now));
     }
 }
 BENCHMARK(BM_BalanceOfEveryAccount)->Unit(benchmark::kMillisecond);
@@ -100,7 +100,7 @@ void BM_AccountBalancesInOneWalk(benchmark::State& state) {
         return;
     const LedgerDate now = app->Now();
     for (auto _ : state)
-        benchmark::DoNotOptimize(AccountBalances(*app, now));
+        benchmark::DoNotOptimize(AccountBalances(app->tables(), app->Terms(), now, now));
 }
 BENCHMARK(BM_AccountBalancesInOneWalk)->Unit(benchmark::kMillisecond);
 
@@ -108,10 +108,13 @@ void BM_RunMaintenanceWithNothingDue(benchmark::State& state) {
     auto app = OpenLargeLedger(state);
     if (!app)
         return;
-    app->RunMaintenance(0, nullptr);
+    if (!app->RunMaintenance(0, nullptr))
+        return state.SkipWithError("the maintenance could not be written");
     const unsigned count = app->counts().operations;
-    for (auto _ : state)
-        app->RunMaintenance(0, nullptr);
+    for (auto _ : state) {
+        if (!app->RunMaintenance(0, nullptr))
+            return state.SkipWithError("the maintenance could not be written");
+    }
     if (app->counts().operations != count)
         state.SkipWithError("the maintenance found something due");
 }

@@ -56,24 +56,20 @@ std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t
         account.entryCurrencyIndex = form.currencyIndex;
         account.creationDate = form.creationDate;
         ApplyInitialBalance(account, balance, now);
-        std::uint32_t key = 0;
-        return app.AddAccount(account, &key) ? key : 0;
+        const WriteResult added = app.AddAccount(account);
+        return added ? added.key() : 0;
     }
 
-    CLedgerFile& file = app.ledger();
-    unsigned index = file.IndexOfKey(accountKey, kAccountTable);
     AccountRecord account{};
-    if (index == 0 || !file.Read(index, kAccountTable, &account, sizeof account))
+    if (!app.GetAccount(accountKey, account))
         return 0;
     StoreText(account.name, form.name);
     account.defaultModeKey = form.defaultModeKey;
     account.currencyIndex = form.currencyIndex;
     ApplyInitialBalance(account, balance, now);
     // A new name may change the account's place: the table stays sorted by name.
-    if (!file.Rewrite(index, kAccountTable, &account, sizeof account) ||
-        !file.Sort(kAccountTable, sizeof account))
-        return 0;
-    return accountKey;
+    LedgerTables& tables = app.tables();
+    return tables.RewriteSorted(tables.accounts, accountKey, account) ? accountKey : 0;
 }
 
 } // namespace tb

@@ -117,10 +117,12 @@ void CListEditDlg::OnDelete() {
     if (!Question(LoadString(DeleteQuestion(kind_))))
         return;
     backend().ShowWaitPopup(LoadString(kWaitText));
-    (void)DeleteWithOperations(app_, kind_, key);
+    const WriteResult deleted = DeleteWithOperations(app_, kind_, key);
     Refill();
     returnedKey_ = 0;
     backend().HideWaitPopup();
+    if (!deleted)
+        MessageBox(deleted.Message());
 }
 
 } // namespace tb

@@ -9,6 +9,8 @@
 #include "entry/EnsureUnlocked.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "ledger/Balances.h"
+#include "ledger/Budgets.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
@@ -182,7 +184,7 @@ void CMainDlg::FillForm() {
     Select(kAccountList, 0);
 }
 
-void CMainDlg::FillList(int id, const char* table, bool withModify) {
+void CMainDlg::FillList(int id, TableId table, bool withModify) {
     ClearItems(id);
     for (const std::string& name : RecordNames(app_, table))
         AddItem(id, name);
@@ -456,7 +458,7 @@ void CMainDlg::OnValidate() {
     if (built.fault != EntryFault::None)
         return MessageBox(LoadString(EntryFaultMessage(built.fault)));
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (!StoreOperation(app_, built.record, key))
+    if (!StoreOperation(app_, built.record, key).ok())
         return;
     const OperationRecord& source = built.record;
     AlertBalance(source.accountKey);
@@ -471,19 +473,21 @@ void CMainDlg::StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t a
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType);
     picker.DoModal();
     OperationRecord destination{};
-    if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination))
+    if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination)
+             .ok())
         return;
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
 }
 
 void CMainDlg::AlertBalance(std::uint32_t accountKey) {
-    if (BalanceAlertDue(app_, accountKey))
+    if (BalanceAlertDue(app_.tables(), app_.Terms(), app_.Now(), accountKey))
         MessageBox(LoadString(kLimitPassedText));
 }
 
 void CMainDlg::ShowBudgetGauge(std::uint32_t typeKey, bool income) {
-    const std::optional<int> percent = BudgetGaugePercent(app_, typeKey, income);
+    const std::optional<int> percent =
+        BudgetGaugePercent(app_.tables(), app_.Terms(), app_.Now(), typeKey, income);
     if (!percent)
         return;
     TypeRecord type{};

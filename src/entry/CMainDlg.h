@@ -32,7 +32,7 @@ class CMainDlg final : public ScreenFrame {
     OperationKind kind() const;
     bool Unlocked();
     void FillForm();
-    void FillList(int id, const char* table, bool withModify);
+    void FillList(int id, TableId table, bool withModify);
     void FillTypes(bool income);
     void SelectAccountMode(const AccountRecord& account, int whenNotFound);
     void ShowAmountColour();

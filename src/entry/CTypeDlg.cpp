@@ -8,8 +8,8 @@
 #include "entry/TypeBudget.h"
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
-#include "strings/StringTable.h"
 #include "resources/TypeDlgTemplate.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 
@@ -48,7 +48,7 @@ CTypeDlg::CTypeDlg(DialogBackend& backend, CTallyApp& app, bool income, TypeForm
     BindKeyboard(kKeypadPicture, kBudgetField);
 }
 
-const char* CTypeDlg::Table() const {
+TableId CTypeDlg::Table() const {
     return income_ ? kIncomeTypeTable : kExpenseTypeTable;
 }
 
@@ -135,7 +135,11 @@ void CTypeDlg::SwitchType(int position) {
     if (next == 0 || next == typeKey_)
         return;
     record_.budgetCurrencyIndex = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
-    (void)SaveType(app_, income_, record_, typeKey_);
+    // Moving on to another type saves this one; a refused save keeps it on screen.
+    if (const WriteResult saved = SaveType(app_, income_, record_, typeKey_); !saved) {
+        Select(kTypeList, PositionOfKey(app_, Table(), typeKey_));
+        return MessageBox(saved.Message());
+    }
     typeKey_ = next;
     if (!app_.GetType(typeKey_, income_, record_))
         record_ = NewTypeRecord();
@@ -155,10 +159,11 @@ void CTypeDlg::OnOK() {
     }
     ApplyPeriod(true);
     record_.budgetCurrencyIndex = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
-    std::uint32_t key = SaveType(app_, income_, record_, form_ == TypeForm::New ? 0 : typeKey_);
-    if (key == 0)
-        return EndDialog(kResultCancel);
-    typeKey_ = key;
+    const WriteResult saved =
+        SaveType(app_, income_, record_, form_ == TypeForm::New ? 0 : typeKey_);
+    if (!saved)
+        return MessageBox(saved.Message());
+    typeKey_ = saved.key();
     EndDialog(kResultOk);
 }
 

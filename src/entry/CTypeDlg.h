@@ -29,7 +29,7 @@ class CTypeDlg final : public ScreenFrame {
     void OnOK() override;
 
   private:
-    const char* Table() const;
+    TableId Table() const;
     void ShowRecord();
     void ApplyPeriod(bool showBudget);
     void SwitchType(int position);

@@ -2,8 +2,8 @@
 #include "entry/CTypeKindDlg.h"
 
 #include "resources/Bitmaps.h"
-#include "strings/StringTable.h"
 #include "resources/TypeKindDlgTemplate.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -5,8 +5,8 @@
 
 #include "entry/TypeBudget.h"
 #include "ledger/LedgerCalendar.h"
-#include "strings/StringTable.h"
 #include "resources/VariationDlgTemplate.h"
+#include "strings/StringTable.h"
 
 namespace tb {
 

@@ -48,8 +48,7 @@ void RunBudgetsCommand(DialogBackend& backend, CTallyApp& app) {
     if (choice == kTypeKindNone)
         return;
     const bool income = choice == kTypeKindIncome;
-    const std::uint32_t first =
-        app.ledger().KeyAt(1, income ? kIncomeTypeTable : kExpenseTypeTable);
+    const std::uint32_t first = app.tables().types(income).KeyAt(1);
     if (first == 0)
         return;
     CTypeDlg budget(backend, app, income, TypeForm::Budget, first);

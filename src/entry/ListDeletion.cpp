@@ -1,14 +1,13 @@
 // The delete cascade of the list screen.
 #include "entry/ListDeletion.h"
 
-#include "ledger/RecordText.h"
+#include "ledger/BankFee.h"
+#include "ledger/OperationChanges.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
-
-constexpr int kBankFeeTypeName = 32885;
 
 std::uint32_t ReferenceOf(ListKind kind, const OperationRecord& operation) {
     switch (kind) {
@@ -26,30 +25,44 @@ std::uint32_t ReferenceOf(ListKind kind, const OperationRecord& operation) {
 
 // Deletes the operations that refer to the key; a deleted twin may lie before the scan's
 // position, so passes repeat until one finds nothing.
-bool DeleteOperationsOf(CTallyApp& app, ListKind kind, std::uint32_t key) {
-    CLedgerFile& file = app.ledger();
+WriteResult DeleteOperationsOf(LedgerTables& tables, ListKind kind, std::uint32_t key) {
+    Table<OperationRecord>& operations = tables.operations;
     bool found = true;
     while (found) {
         found = false;
-        for (unsigned index = 1; index <= file.Count(kOperationTable);) {
+        for (unsigned index = 1; index <= operations.Count();) {
             OperationRecord operation{};
-            if (!file.Read(index, kOperationTable, &operation, sizeof operation))
-                return false;
+            if (!operations.Read(index, operation))
+                return WriteResult::Failed(FileError{FileCause::InvalidFile, {}});
             if (ReferenceOf(kind, operation) != key) {
                 ++index;
                 continue;
             }
-            if (!app.DeleteOperation(index))
-                return false;
+            if (WriteResult deleted = DeleteOperationWithTwin(tables, index); !deleted)
+                return deleted;
             found = true;
         }
     }
-    return true;
+    return WriteResult::Done();
+}
+
+WriteResult DeleteListRecord(CTallyApp& app, ListKind kind, std::uint32_t key) {
+    switch (kind) {
+    case ListKind::Accounts:
+        return DeleteAccount(app, key);
+    case ListKind::Modes:
+        return app.DeleteMode(key);
+    case ListKind::ExpenseTypes:
+        return app.DeleteType(key, false);
+    case ListKind::IncomeTypes:
+        return app.DeleteType(key, true);
+    }
+    return WriteResult::Failed(FileError{FileCause::Generic, {}});
 }
 
 } // namespace
 
-const char* ListTable(ListKind kind) {
+TableId ListTable(ListKind kind) {
     switch (kind) {
     case ListKind::Accounts:
         return kAccountTable;
@@ -64,19 +77,15 @@ const char* ListTable(ListKind kind) {
 }
 
 int DeleteRefusal(CTallyApp& app, ListKind kind, std::uint32_t key) {
-    if (app.ledger().Count(ListTable(kind)) <= 1)
+    if (app.tables().Count(ListTable(kind)) <= 1)
         return kMsgElementNecessary;
     if (kind == ListKind::Accounts) {
         AccountRecord account{};
         if (app.GetAccount(key, account) && (account.optionFlags & kAccountProtected))
             return kMsgElementNecessary;
     }
-    if (kind == ListKind::ExpenseTypes) {
-        TypeRecord type{};
-        if (app.GetType(key, false, type) &&
-            CompareNoCase(LoadText(type.name), LoadString(kBankFeeTypeName)) == 0)
-            return kMsgElementNecessary;
-    }
+    if (kind == ListKind::ExpenseTypes && key == BankFeeTypeKey(app.tables()))
+        return kMsgElementNecessary;
     return 0;
 }
 
@@ -93,39 +102,31 @@ int DeleteQuestion(ListKind kind) {
     return kAskEraseType;
 }
 
-bool DeleteWithOperations(CTallyApp& app, ListKind kind, std::uint32_t key) {
-    if (!DeleteOperationsOf(app, kind, key))
-        return false;
-    switch (kind) {
-    case ListKind::Accounts:
-        return DeleteAccount(app, key);
-    case ListKind::Modes:
-        return app.DeleteMode(key);
-    case ListKind::ExpenseTypes:
-        return app.DeleteType(key, false);
-    case ListKind::IncomeTypes:
-        return app.DeleteType(key, true);
-    }
-    return false;
+WriteResult DeleteWithOperations(CTallyApp& app, ListKind kind, std::uint32_t key) {
+    LedgerTables& tables = app.tables();
+    return tables.Apply([&] {
+        WriteResult result = DeleteOperationsOf(tables, kind, key);
+        return result ? DeleteListRecord(app, kind, key) : result;
+    });
 }
 
-bool DeleteAccount(CTallyApp& app, std::uint32_t accountKey) {
-    CLedgerFile& file = app.ledger();
-    for (unsigned index = 1; index <= file.Count(kImportProfileTable);) {
-        ImportProfileRecord profile{};
-        if (!file.Read(index, kImportProfileTable, &profile, sizeof profile))
-            return false;
-        if (profile.accountKey != accountKey) {
-            ++index;
-            continue;
+WriteResult DeleteAccount(CTallyApp& app, std::uint32_t accountKey) {
+    LedgerTables& tables = app.tables();
+    return tables.Apply([&] {
+        Table<ImportProfileRecord>& profiles = tables.importProfiles;
+        for (unsigned index = 1; index <= profiles.Count();) {
+            ImportProfileRecord profile{};
+            if (!profiles.Read(index, profile))
+                return WriteResult::Failed(FileError{FileCause::InvalidFile, {}});
+            if (profile.accountKey != accountKey) {
+                ++index;
+                continue;
+            }
+            if (WriteResult deleted = profiles.Delete(index); !deleted)
+                return deleted;
         }
-        if (!file.Delete(index, kImportProfileTable))
-            return false;
-    }
-    unsigned index = file.IndexOfKey(accountKey, kAccountTable);
-    bool ok = index != 0 && file.Delete(index, kAccountTable);
-    app.ReloadCounts();
-    return ok;
+        return tables.accounts.DeleteKey(accountKey);
+    });
 }
 
 } // namespace tb

@@ -11,7 +11,7 @@ namespace tb {
 // The table a list screen maintains; the numbers are the screen's list kinds.
 enum class ListKind { Accounts = 1, Modes = 2, ExpenseTypes = 3, IncomeTypes = 4 };
 
-const char* ListTable(ListKind kind);
+TableId ListTable(ListKind kind);
 
 // AccountRecord::optionFlags: an account the program needs, which cannot be deleted.
 inline constexpr std::uint32_t kAccountProtected = 0x80;
@@ -28,10 +28,10 @@ int DeleteRefusal(CTallyApp& app, ListKind kind, std::uint32_t key);
 int DeleteQuestion(ListKind kind);
 
 // Deletes every operation that refers to the key (with its transfer twin, wherever it lies),
-// then the record itself. False when the ledger refused a write; the record then stays.
-[[nodiscard]] bool DeleteWithOperations(CTallyApp& app, ListKind kind, std::uint32_t key);
+// then the record itself, as one change: when the ledger refuses a write, nothing is deleted.
+WriteResult DeleteWithOperations(CTallyApp& app, ListKind kind, std::uint32_t key);
 
-// Deletes the account's import profiles, then the account.
-[[nodiscard]] bool DeleteAccount(CTallyApp& app, std::uint32_t accountKey);
+// Deletes the account's import profiles, then the account, as one change.
+WriteResult DeleteAccount(CTallyApp& app, std::uint32_t accountKey);
 
 } // namespace tb

@@ -1,48 +1,44 @@
 // List fills and list positions of the main screen's form.
 #include "entry/MainForm.h"
 
-#include <cstring>
-
 #include "ledger/RecordText.h"
 
 namespace tb {
 
 namespace {
 
-template <typename Record> std::vector<std::string> NamesOf(CTallyApp& app, const char* table) {
+template <typename Record> std::vector<std::string> NamesOf(const Table<Record>& table) {
     std::vector<std::string> names;
-    CLedgerFile& file = app.ledger();
-    const unsigned count = file.Count(table);
-    for (unsigned index = 1; index <= count; ++index) {
-        Record record{};
-        if (file.Read(index, table, &record, sizeof record))
-            names.push_back(LoadText(record.name));
-    }
+    table.ForEach([&](unsigned, std::uint32_t, const Record& record) {
+        names.push_back(LoadText(record.name));
+    });
     return names;
 }
 
 } // namespace
 
-std::vector<std::string> RecordNames(CTallyApp& app, const char* table) {
-    if (std::strcmp(table, kAccountTable) == 0)
-        return NamesOf<AccountRecord>(app, table);
-    if (std::strcmp(table, kModeTable) == 0)
-        return NamesOf<ModeRecord>(app, table);
-    if (std::strcmp(table, kCurrencyTable) == 0)
-        return NamesOf<CurrencyRecord>(app, table);
-    return NamesOf<TypeRecord>(app, table);
+std::vector<std::string> RecordNames(CTallyApp& app, TableId table) {
+    const LedgerTables& tables = app.tables();
+    switch (table) {
+    case TableId::Accounts:
+        return NamesOf(tables.accounts);
+    case TableId::Modes:
+        return NamesOf(tables.modes);
+    case TableId::Currencies:
+        return NamesOf(tables.currencies);
+    case TableId::IncomeTypes:
+        return NamesOf(tables.incomeTypes);
+    default:
+        return NamesOf(tables.expenseTypes);
+    }
 }
 
-std::uint32_t KeyAtPosition(CTallyApp& app, const char* table, int position) {
-    if (position < 0)
-        return 0;
-    return app.ledger().KeyAt(static_cast<unsigned>(position) + 1, table);
+std::uint32_t KeyAtPosition(CTallyApp& app, TableId table, int position) {
+    return app.tables().KeyAtPosition(table, position);
 }
 
-int PositionOfKey(CTallyApp& app, const char* table, std::uint32_t key) {
-    if (key == 0)
-        return -1;
-    return static_cast<int>(app.ledger().IndexOfKey(key, table)) - 1;
+int PositionOfKey(CTallyApp& app, TableId table, std::uint32_t key) {
+    return app.tables().PositionOfKey(table, key);
 }
 
 int DestinationAccountPosition(int sourcePosition, int destinationPosition) {

@@ -15,12 +15,12 @@ enum class OperationKind { Expense = 0, Income = 1, Transfer = 2 };
 
 // The names of a table's records in table order (accounts, modes, expense or income types, or
 // currencies), as UTF-8.
-std::vector<std::string> RecordNames(CTallyApp& app, const char* table);
+std::vector<std::string> RecordNames(CTallyApp& app, TableId table);
 
 // A list position p is record index p + 1: the key there, 0 for no record.
-std::uint32_t KeyAtPosition(CTallyApp& app, const char* table, int position);
+std::uint32_t KeyAtPosition(CTallyApp& app, TableId table, int position);
 // The list position of the record with this key; -1 when it is not in the table.
-int PositionOfKey(CTallyApp& app, const char* table, std::uint32_t key);
+int PositionOfKey(CTallyApp& app, TableId table, std::uint32_t key);
 
 // The account position a destination list position stands for: the destination list lacks the
 // source, so positions from the source's on are one further in the account table.

@@ -12,20 +12,17 @@ std::uint32_t SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view u
         ModeRecord mode{};
         StoreText(mode.name, utf8Name);
         mode.chequeCounter = counter;
-        std::uint32_t key = 0;
-        return app.AddMode(mode, &key) != 0 ? key : 0;
+        const WriteResult added = app.AddMode(mode);
+        return added ? added.key() : 0;
     }
-    CLedgerFile& file = app.ledger();
-    unsigned index = file.IndexOfKey(modeKey, kModeTable);
     ModeRecord mode{};
-    if (index == 0 || !file.Read(index, kModeTable, &mode, sizeof mode))
+    if (!app.GetMode(modeKey, mode))
         return 0;
     StoreText(mode.name, utf8Name);
     mode.chequeCounter = counter;
     // A new name may change the mode's place: the table stays sorted by name.
-    if (!file.Rewrite(index, kModeTable, &mode, sizeof mode) || !file.Sort(kModeTable, sizeof mode))
-        return 0;
-    return modeKey;
+    LedgerTables& tables = app.tables();
+    return tables.RewriteSorted(tables.modes, modeKey, mode) ? modeKey : 0;
 }
 
 } // namespace tb

@@ -1,47 +1,39 @@
 // The unique-name rule of the name tables.
 #include "entry/NameTable.h"
 
-#include <vector>
-
 #include "ledger/RecordText.h"
 
 namespace tb {
 
 namespace {
 
-// The record size of table A, B, C or D; 0 for any other table.
-std::size_t NameRecordSize(std::string_view table) {
-    if (table == kAccountTable)
-        return sizeof(AccountRecord);
-    if (table == kModeTable)
-        return sizeof(ModeRecord);
-    if (table == kExpenseTypeTable || table == kIncomeTypeTable)
-        return sizeof(TypeRecord);
-    return 0;
+template <typename Record>
+bool NameTakenIn(const Table<Record>& table, std::string_view utf8Name, std::uint32_t ownKey) {
+    const std::string wanted = NarrowText(utf8Name);
+    bool taken = false;
+    table.ForEach([&](unsigned, std::uint32_t key, const Record& record) {
+        const std::string_view stored(record.name, FieldLength(record.name, sizeof record.name));
+        taken = CompareNoCase(stored, wanted) == 0 && (ownKey == 0 || key != ownKey);
+        return !taken;
+    });
+    return taken;
 }
 
 } // namespace
 
-bool IsNameTaken(CTallyApp& app, const char* table, std::string_view utf8Name,
-                 std::uint32_t ownKey) {
-    const std::size_t size = NameRecordSize(table);
-    if (size == 0)
+bool IsNameTaken(CTallyApp& app, TableId table, std::string_view utf8Name, std::uint32_t ownKey) {
+    const LedgerTables& tables = app.tables();
+    switch (table) {
+    case TableId::Accounts:
+        return NameTakenIn(tables.accounts, utf8Name, ownKey);
+    case TableId::Modes:
+        return NameTakenIn(tables.modes, utf8Name, ownKey);
+    case TableId::ExpenseTypes:
+    case TableId::IncomeTypes:
+        return NameTakenIn(tables.types(table == TableId::IncomeTypes), utf8Name, ownKey);
+    default:
         return false;
-    const std::string wanted = NarrowText(utf8Name);
-    CLedgerFile& file = app.ledger();
-    std::vector<char> body(size);
-    const unsigned count = file.Count(table);
-    for (unsigned index = 1; index <= count; ++index) {
-        // Every name table starts with its name field.
-        if (!file.Read(index, table, body.data(), size))
-            continue;
-        std::string_view stored(body.data(), FieldLength(body.data(), kNameSize));
-        if (CompareNoCase(stored, wanted) != 0)
-            continue;
-        if (ownKey == 0 || file.KeyAt(index, table) != ownKey)
-            return true;
     }
-    return false;
 }
 
 } // namespace tb

@@ -11,7 +11,6 @@ namespace tb {
 
 // True when a record of the table other than the one with key `ownKey` (0: none) has this name,
 // ignoring letter case.
-bool IsNameTaken(CTallyApp& app, const char* table, std::string_view utf8Name,
-                 std::uint32_t ownKey);
+bool IsNameTaken(CTallyApp& app, TableId table, std::string_view utf8Name, std::uint32_t ownKey);
 
 } // namespace tb

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "entry/MainForm.h"
@@ -50,30 +49,15 @@ std::uint32_t DestinationAccountKey(CTallyApp& app, const EntryForm& form);
 // source or destination account (0: none), at 00:00:00.
 LedgerDate EarliestEntryDate(CTallyApp& app, std::uint32_t sourceKey, std::uint32_t destinationKey);
 
-// Signed sum in the reference currency (income adds, expense subtracts) of the type's operations
-// effective between `from` at 00:00:00 and `to` at 23:59:59; accountKey 0: every account.
-Amount SumTypeOperations(CTallyApp& app, std::uint32_t accountKey, std::uint32_t typeKey,
-                         LedgerDate from, LedgerDate to, bool isIncome);
-// The first day of the current budget period. A weekly budget's week begins on Monday.
-LedgerDate BudgetPeriodStart(LedgerDate now, std::uint32_t budgetPeriodDays);
-// The magnitude booked so far in the type's current budget period.
-Amount TypePeriodTotal(CTallyApp& app, std::uint32_t typeKey, bool isIncome);
-// The gauge's percent of the type's period budget used, when the type has a budget to show.
-std::optional<int> BudgetGaugePercent(CTallyApp& app, std::uint32_t typeKey, bool isIncome);
-
-// True when the account's balance alert is on and today's closing balance passes its limit.
-bool BalanceAlertDue(CTallyApp& app, std::uint32_t accountKey);
-
 // Stores a new operation: inserted (a repetitive one made its own series), its bank fee added,
 // then the maintenance pass of its account. False, with nothing stored, when it cannot be added.
-[[nodiscard]] bool StoreOperation(CTallyApp& app, OperationRecord& operation, std::uint32_t& key);
+WriteResult StoreOperation(CTallyApp& app, OperationRecord& operation, std::uint32_t& key);
 
 // Stores the destination half of a stored transfer source: a copy of the source as stored, with
 // the income flag, the income type, the destination account and the source as twin; the source
 // then points at it. Runs the destination account's maintenance. False when it cannot be added.
-[[nodiscard]] bool StoreDestinationHalf(CTallyApp& app, std::uint32_t sourceKey,
-                                        std::uint32_t incomeTypeKey,
-                                        std::uint32_t destinationAccountKey,
-                                        OperationRecord& destination);
+WriteResult StoreDestinationHalf(CTallyApp& app, std::uint32_t sourceKey,
+                                 std::uint32_t incomeTypeKey, std::uint32_t destinationAccountKey,
+                                 OperationRecord& destination);
 
 } // namespace tb

@@ -90,25 +90,18 @@ TypeRecord NewTypeRecord() {
 }
 
 int TypeNameRefusal(CTallyApp& app, bool income, const std::string& name, std::uint32_t typeKey) {
-    const char* table = income ? kIncomeTypeTable : kExpenseTypeTable;
+    const TableId table = income ? kIncomeTypeTable : kExpenseTypeTable;
     if (!IsNameTaken(app, table, name, typeKey))
         return 0;
     return income ? kMsgIncomeTypeExists : kMsgExpenseTypeExists;
 }
 
-std::uint32_t SaveType(CTallyApp& app, bool income, const TypeRecord& type, std::uint32_t typeKey) {
-    const char* table = income ? kIncomeTypeTable : kExpenseTypeTable;
-    CLedgerFile& file = app.ledger();
-    if (typeKey == 0) {
-        std::uint32_t key = 0;
-        // AddType sorts the table.
-        return app.AddType(income, type, &key) != 0 ? key : 0;
-    }
-    unsigned index = file.IndexOfKey(typeKey, table);
-    if (index == 0 || !file.Rewrite(index, table, &type, sizeof type) ||
-        !file.Sort(table, sizeof type))
-        return 0;
-    return typeKey;
+WriteResult SaveType(CTallyApp& app, bool income, const TypeRecord& type, std::uint32_t typeKey) {
+    // AddType sorts the table.
+    if (typeKey == 0)
+        return app.AddType(income, type);
+    LedgerTables& tables = app.tables();
+    return tables.RewriteSorted(tables.types(income), typeKey, type);
 }
 
 int VariationMonth(int cell, int currentMonth) {

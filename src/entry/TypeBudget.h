@@ -40,8 +40,8 @@ TypeRecord NewTypeRecord();
 int TypeNameRefusal(CTallyApp& app, bool income, const std::string& name, std::uint32_t typeKey);
 
 // Writes the record: a new type (key 0) is added, an existing one rewritten; the table is then
-// sorted by name. The type's key; 0 when the ledger refused the write.
-std::uint32_t SaveType(CTallyApp& app, bool income, const TypeRecord& type, std::uint32_t typeKey);
+// sorted by name, as one change. The result carries the type's key.
+WriteResult SaveType(CTallyApp& app, bool income, const TypeRecord& type, std::uint32_t typeKey);
 
 // The calendar month (0 = January) of variation cell i when the current month is m (1..12).
 int VariationMonth(int cell, int currentMonth);

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ledger/LedgerTables.h"
 #include "ledger/LedgerTerms.h"
 #include "ledger/Records.h"
 
 namespace tb {
-
-class CTallyApp;
 
 // The archived part of a balance: slot k counts from the first day of the month k + 1 months
 // before now's month. The running sum starts here.
@@ -24,10 +23,14 @@ void AddToBalance(Amount& sum, const OperationRecord& operation, Amount amount,
 Amount OperationPeriodAmount(const OperationRecord& operation, Amount factor,
                              const LedgerTerms& terms, LedgerDate from, LedgerDate to);
 
-// The account's balance at instant in its own currency; 0 for an unknown account.
-Amount Balance(CTallyApp& app, std::uint32_t accountKey, LedgerDate instant);
-Amount OperationPeriodAmount(CTallyApp& app, const OperationRecord& operation,
-                             std::uint32_t currencyIndex, LedgerDate from, LedgerDate to);
+// The account's balance at instant in its own currency; 0 for an unknown account. The archive
+// slots count back from now's month.
+Amount Balance(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,
+               std::uint32_t accountKey, LedgerDate instant);
+
+// True when the account's balance alert is on and today's closing balance passes its limit.
+bool BalanceAlertDue(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,
+                     std::uint32_t accountKey);
 
 struct AccountBalance {
     std::string name; // UTF-8
@@ -39,6 +42,7 @@ struct AccountBalance {
 
 // Every account in table order with its balance at instant, from one walk of the operations;
 // each balance is exactly what Balance gives.
-std::vector<AccountBalance> AccountBalances(CTallyApp& app, LedgerDate instant);
+std::vector<AccountBalance> AccountBalances(const LedgerTables& tables, const LedgerTerms& terms,
+                                            LedgerDate now, LedgerDate instant);
 
 } // namespace tb

@@ -1,7 +1,6 @@
 // Bank fees: the rule's three thresholds and the fee operation built from an expense.
 #include "ledger/BankFee.h"
 
-#include "ledger/CTallyApp.h"
 #include "strings/StringTable.h"
 
 namespace tb {
@@ -34,15 +33,20 @@ Amount FeeAmount(const BankFeeRecord& rule, Amount expense) {
     return amount;
 }
 
-bool BankFeeFor(CTallyApp& app, const OperationRecord& operation, OperationRecord& fee) {
+std::uint32_t BankFeeTypeKey(const LedgerTables& tables) {
+    const unsigned index = tables.expenseTypes.FindByName(LoadString(kBankingFeesTypeNameId));
+    return index == 0 ? 0 : tables.expenseTypes.KeyAt(index);
+}
+
+bool BankFeeFor(const LedgerTables& tables, const OperationRecord& operation,
+                OperationRecord& fee) {
     if (operation.flags & kOpIncome)
         return false;
-    CLedgerFile& ledger = app.ledger();
-    const unsigned rules = ledger.Count(kBankFeeTable);
+    const unsigned rules = tables.bankFees.Count();
     for (unsigned i = 1; i <= rules; ++i) {
         BankFeeRecord rule{};
-        if (!ledger.Read(i, kBankFeeTable, &rule, sizeof rule) ||
-            rule.accountKey != operation.accountKey || rule.modeKey != operation.modeKey)
+        if (!tables.bankFees.Read(i, rule) || rule.accountKey != operation.accountKey ||
+            rule.modeKey != operation.modeKey)
             continue;
         const Amount amount = FeeAmount(rule, operation.amount);
         if (amount == 0)
@@ -50,8 +54,8 @@ bool BankFeeFor(CTallyApp& app, const OperationRecord& operation, OperationRecor
         fee = operation;
         fee.amount = amount;
         ClearRepetition(fee);
-        if (unsigned type = app.FindByName(kExpenseTypeTable, LoadString(kBankingFeesTypeNameId)))
-            fee.typeKey = ledger.KeyAt(type, kExpenseTypeTable);
+        if (const std::uint32_t feeType = BankFeeTypeKey(tables))
+            fee.typeKey = feeType;
         return true;
     }
     return false;

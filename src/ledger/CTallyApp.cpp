@@ -4,18 +4,14 @@
 #include <cstdio>
 
 #include "ledger/DefaultRows.h"
+#include "ledger/LedgerNames.h"
+#include "ledger/OperationChanges.h"
 #include "ledger/RecordText.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
-
-inline constexpr int kTransferModeNameId = 32814;
-
-template <typename Record> std::string_view NameOf(const Record& record) {
-    return std::string_view(record.name, FieldLength(record.name, sizeof record.name));
-}
 
 template <typename Record> Record Named(int nameId) {
     Record record{};
@@ -31,6 +27,44 @@ CTallyApp::~CTallyApp() {
     CloseLedger();
 }
 
+namespace {
+
+// Every default row of a new ledger, each name-sorted table sorted, as one change.
+WriteResult WriteDefaultRows(LedgerTables& tables, const SettingsRecord& settings) {
+    WriteResult result = tables.settings.Insert(settings);
+    for (const DefaultMode& entry : DefaultModes()) {
+        if (!result)
+            return result;
+        auto mode = Named<ModeRecord>(entry.nameId);
+        mode.chequeCounter = entry.chequeCounter;
+        result = tables.modes.Insert(mode);
+    }
+    if (result)
+        result = tables.modes.Sort();
+    for (const CurrencyRecord& currency : DefaultCurrencies()) {
+        if (!result)
+            return result;
+        result = tables.currencies.Insert(currency);
+    }
+    for (int id : DefaultExpenseTypeNameIds()) {
+        if (!result)
+            return result;
+        result = tables.expenseTypes.Insert(Named<TypeRecord>(id));
+    }
+    if (result)
+        result = tables.expenseTypes.Sort();
+    for (int id : DefaultIncomeTypeNameIds()) {
+        if (!result)
+            return result;
+        result = tables.incomeTypes.Insert(Named<TypeRecord>(id));
+    }
+    if (result)
+        result = tables.incomeTypes.Sort();
+    return result;
+}
+
+} // namespace
+
 bool CTallyApp::CreateLedger(const std::string& path) {
     CloseLedger();
     ledger_ = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
@@ -39,32 +73,12 @@ bool CTallyApp::CreateLedger(const std::string& path) {
         ledger_.reset();
         return false;
     }
-    CLedgerFile& file = *ledger_;
-    bool ok = true;
+    tables_ = std::make_unique<LedgerTables>(*ledger_);
     const SettingsRecord settings = DefaultSettings(Now());
-    ok &= file.Insert(kSettingsTable, &settings, sizeof settings);
-
-    for (const DefaultMode& entry : DefaultModes()) {
-        auto mode = Named<ModeRecord>(entry.nameId);
-        mode.chequeCounter = entry.chequeCounter;
-        ok &= file.Insert(kModeTable, &mode, sizeof mode);
-    }
-    ok &= file.Sort(kModeTable, sizeof(ModeRecord));
-    for (const CurrencyRecord& currency : DefaultCurrencies())
-        ok &= file.Insert(kCurrencyTable, &currency, sizeof currency);
-    for (int id : DefaultExpenseTypeNameIds()) {
-        auto type = Named<TypeRecord>(id);
-        ok &= file.Insert(kExpenseTypeTable, &type, sizeof type);
-    }
-    ok &= file.Sort(kExpenseTypeTable, sizeof(TypeRecord));
-    for (int id : DefaultIncomeTypeNameIds()) {
-        auto type = Named<TypeRecord>(id);
-        ok &= file.Insert(kIncomeTypeTable, &type, sizeof type);
-    }
-    ok &= file.Sort(kIncomeTypeTable, sizeof(TypeRecord));
-
-    if (!ok || !LoadSettingsAndCounts() || !SaveSettings()) {
-        lastFileError_ = FileError{FileCause::Generic, path};
+    const WriteResult written =
+        tables_->Apply([&] { return WriteDefaultRows(*tables_, settings); });
+    if (!written || !LoadSettings()) {
+        lastFileError_ = written ? FileError{FileCause::Generic, path} : written.error();
         CloseLedger();
         return false;
     }
@@ -73,53 +87,62 @@ bool CTallyApp::CreateLedger(const std::string& path) {
 
 bool CTallyApp::OpenLedger(const std::string& path) {
     CloseLedger();
-    ledger_ = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
-    if (!ledger_->Open()) {
-        lastFileError_ = ledger_->LastError();
-        ledger_.reset();
+    auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
+    if (!ledger->Open()) {
+        lastFileError_ = ledger->LastError();
         return false;
     }
-    if (!LoadSettingsAndCounts()) {
+    if (!AdoptLedger(std::move(ledger))) {
         // A ledger without its settings row is damaged: refuse it rather than guess.
         lastFileError_ = FileError{FileCause::InvalidFile, path};
-        CloseLedger();
         return false;
     }
     return true;
 }
 
+bool CTallyApp::AdoptLedger(std::unique_ptr<CLedgerFile> ledger) {
+    CloseLedger();
+    ledger_ = std::move(ledger);
+    tables_ = std::make_unique<LedgerTables>(*ledger_);
+    if (LoadSettings())
+        return true;
+    CloseLedger();
+    return false;
+}
+
 void CTallyApp::CloseLedger() {
+    tables_.reset();
     if (ledger_)
         ledger_->Close();
     ledger_.reset();
-    counts_ = {};
 }
 
 std::unique_ptr<CLedgerFile> CTallyApp::ReleaseLedger() {
-    counts_ = {};
+    tables_.reset();
     return std::move(ledger_);
 }
 
-bool CTallyApp::LoadSettingsAndCounts() {
-    ReloadCounts();
-    if (ledger_->Count(kSettingsTable) != 1)
-        return false;
-    return ledger_->Read(1, kSettingsTable, &settings_, sizeof settings_);
+bool CTallyApp::LoadSettings() {
+    return tables_->settings.Count() == 1 && tables_->settings.Read(1, settings_);
 }
 
-void CTallyApp::ReloadCounts() {
-    CLedgerFile& file = *ledger_;
-    counts_.accounts = file.Count(kAccountTable);
-    counts_.operations = file.Count(kOperationTable);
-    counts_.bankFees = file.Count(kBankFeeTable);
-    counts_.modes = file.Count(kModeTable);
-    counts_.expenseTypes = file.Count(kExpenseTypeTable);
-    counts_.incomeTypes = file.Count(kIncomeTypeTable);
-    counts_.currencies = file.Count(kCurrencyTable);
+RowCounts CTallyApp::counts() const {
+    if (!tables_)
+        return {};
+    const LedgerTables& t = *tables_;
+    return RowCounts{t.accounts.Count(),  t.operations.Count(),   t.bankFees.Count(),
+                     t.modes.Count(),     t.expenseTypes.Count(), t.incomeTypes.Count(),
+                     t.currencies.Count()};
 }
 
-bool CTallyApp::SaveSettings() {
-    return HasLedger() && ledger_->Rewrite(1, kSettingsTable, &settings_, sizeof settings_);
+LedgerTerms CTallyApp::Terms() const {
+    return tables_ ? LedgerTerms::Load(*tables_) : LedgerTerms{};
+}
+
+WriteResult CTallyApp::SaveSettings() {
+    if (!HasLedger())
+        return WriteResult::Failed(FileError{FileCause::Generic, {}});
+    return tables_->settings.Rewrite(1, settings_);
 }
 
 void CTallyApp::FatalFileError(const FileError& error, bool creating) {
@@ -133,163 +156,100 @@ void CTallyApp::FatalFileError(const FileError& error, bool creating) {
 
 // --- Record services ---------------------------------------------------------------------------
 
-bool CTallyApp::GetAccount(std::uint32_t key, AccountRecord& account) {
-    unsigned index = ledger_->IndexOfKey(key, kAccountTable);
-    return index != 0 && ledger_->Read(index, kAccountTable, &account, sizeof account);
+bool CTallyApp::GetAccount(std::uint32_t key, AccountRecord& account) const {
+    return tables_->accounts.ReadKey(key, account);
 }
 
-bool CTallyApp::GetMode(std::uint32_t key, ModeRecord& mode) {
-    unsigned index = ledger_->IndexOfKey(key, kModeTable);
-    return index != 0 && ledger_->Read(index, kModeTable, &mode, sizeof mode);
+bool CTallyApp::GetMode(std::uint32_t key, ModeRecord& mode) const {
+    return tables_->modes.ReadKey(key, mode);
 }
 
-bool CTallyApp::GetType(std::uint32_t key, bool isIncome, TypeRecord& type) {
-    const char* table = isIncome ? kIncomeTypeTable : kExpenseTypeTable;
-    unsigned index = ledger_->IndexOfKey(key, table);
-    return index != 0 && ledger_->Read(index, table, &type, sizeof type);
+bool CTallyApp::GetType(std::uint32_t key, bool isIncome, TypeRecord& type) const {
+    return tables_->types(isIncome).ReadKey(key, type);
 }
 
-std::string CTallyApp::ModeName(std::uint32_t key) {
-    if (key == 0)
-        return LoadString(kTransferModeNameId);
-    ModeRecord mode{};
-    if (!GetMode(key, mode))
-        return {};
-    return LoadText(mode.name);
+std::string CTallyApp::ModeName(std::uint32_t key) const {
+    return tb::ModeName(*tables_, key);
 }
 
-unsigned CTallyApp::FindByName(const char* table, std::string_view utf8Name) {
-    if (utf8Name.empty())
+unsigned CTallyApp::FindByName(TableId table, std::string_view utf8Name) const {
+    switch (table) {
+    case TableId::Accounts:
+        return tables_->accounts.FindByName(utf8Name);
+    case TableId::Modes:
+        return tables_->modes.FindByName(utf8Name);
+    case TableId::ExpenseTypes:
+    case TableId::IncomeTypes:
+        return tables_->types(table == TableId::IncomeTypes).FindByName(utf8Name);
+    default:
         return 0;
-    const std::string wanted = NarrowText(utf8Name);
-    auto search = [&](auto record) -> unsigned {
-        unsigned count = ledger_->Count(table);
-        for (unsigned i = 1; i <= count; ++i) {
-            if (ledger_->Read(i, table, &record, sizeof record) &&
-                CompareNoCase(NameOf(record), wanted) == 0)
-                return i;
-        }
-        return 0;
-    };
-    const std::string_view name(table);
-    if (name == kAccountTable)
-        return search(AccountRecord{});
-    if (name == kModeTable)
-        return search(ModeRecord{});
-    if (name == kExpenseTypeTable || name == kIncomeTypeTable)
-        return search(TypeRecord{});
-    return 0;
+    }
 }
 
 namespace {
 
-template <typename Record>
-void ReadAll(CLedgerFile& file, const char* table, std::vector<Record>* rows) {
+template <typename Record> void ReadAll(const Table<Record>& table, std::vector<Record>* rows) {
     if (!rows)
         return;
     rows->clear();
-    unsigned count = file.Count(table);
-    rows->reserve(count);
-    for (unsigned i = 1; i <= count; ++i) {
-        Record record{};
-        if (file.Read(i, table, &record, sizeof record))
-            rows->push_back(record);
-    }
+    rows->reserve(table.Count());
+    table.ForEach([&](unsigned, std::uint32_t, const Record& record) { rows->push_back(record); });
+}
+
+// Inserts into a name-sorted table and sorts it; the result carries the new key and the index
+// before sorting.
+template <typename Record>
+WriteResult InsertSorted(LedgerTables& tables, Table<Record>& table, const Record& record) {
+    return tables.Apply([&] {
+        WriteResult inserted = table.Insert(record);
+        if (!inserted)
+            return inserted;
+        WriteResult sorted = table.Sort();
+        return sorted ? inserted : sorted;
+    });
 }
 
 } // namespace
 
 void CTallyApp::LoadRows(std::vector<CurrencyRecord>* currencies, std::vector<ModeRecord>* modes,
                          std::vector<TypeRecord>* incomeTypes,
-                         std::vector<TypeRecord>* expenseTypes) {
-    ReadAll(*ledger_, kCurrencyTable, currencies);
-    ReadAll(*ledger_, kModeTable, modes);
-    ReadAll(*ledger_, kIncomeTypeTable, incomeTypes);
-    ReadAll(*ledger_, kExpenseTypeTable, expenseTypes);
+                         std::vector<TypeRecord>* expenseTypes) const {
+    ReadAll(tables_->currencies, currencies);
+    ReadAll(tables_->modes, modes);
+    ReadAll(tables_->incomeTypes, incomeTypes);
+    ReadAll(tables_->expenseTypes, expenseTypes);
 }
 
-namespace {
-
-// Inserts into a name-sorted table and sorts it; the index before sorting, 0 on failure.
-template <typename Record>
-unsigned InsertSorted(CLedgerFile& file, const char* table, const Record& record,
-                      std::uint32_t* key) {
-    unsigned index = 0;
-    if (!file.Insert(table, &record, sizeof record, &index))
-        return 0;
-    if (key)
-        *key = file.KeyAt(index, table);
-    if (!file.Sort(table, sizeof record))
-        return 0;
-    return index;
+WriteResult CTallyApp::AddAccount(const AccountRecord& account) {
+    return InsertSorted(*tables_, tables_->accounts, account);
 }
 
-} // namespace
-
-bool CTallyApp::AddAccount(const AccountRecord& account, std::uint32_t* key) {
-    bool ok = InsertSorted(*ledger_, kAccountTable, account, key) != 0;
-    counts_.accounts = ledger_->Count(kAccountTable);
-    return ok;
+WriteResult CTallyApp::AddMode(const ModeRecord& mode) {
+    return InsertSorted(*tables_, tables_->modes, mode);
 }
 
-unsigned CTallyApp::AddMode(const ModeRecord& mode, std::uint32_t* key) {
-    unsigned index = InsertSorted(*ledger_, kModeTable, mode, key);
-    counts_.modes = ledger_->Count(kModeTable);
-    return index;
+WriteResult CTallyApp::AddType(bool isIncome, const TypeRecord& type) {
+    return InsertSorted(*tables_, tables_->types(isIncome), type);
 }
 
-unsigned CTallyApp::AddType(bool isIncome, const TypeRecord& type, std::uint32_t* key) {
-    unsigned index =
-        InsertSorted(*ledger_, isIncome ? kIncomeTypeTable : kExpenseTypeTable, type, key);
-    counts_.incomeTypes = ledger_->Count(kIncomeTypeTable);
-    counts_.expenseTypes = ledger_->Count(kExpenseTypeTable);
-    return index;
+WriteResult CTallyApp::AddBankFee(const BankFeeRecord& fee) {
+    return tables_->bankFees.Insert(fee);
 }
 
-bool CTallyApp::AddBankFee(const BankFeeRecord& fee) {
-    bool ok = ledger_->Insert(kBankFeeTable, &fee, sizeof fee);
-    counts_.bankFees = ledger_->Count(kBankFeeTable);
-    return ok;
+WriteResult CTallyApp::AddOperation(const OperationRecord& operation) {
+    return tables_->operations.Insert(operation);
 }
 
-unsigned CTallyApp::AddOperation(const OperationRecord& operation, std::uint32_t* key) {
-    unsigned index = 0;
-    if (!ledger_->Insert(kOperationTable, &operation, sizeof operation, &index))
-        index = 0;
-    if (index && key)
-        *key = ledger_->KeyAt(index, kOperationTable);
-    counts_.operations = ledger_->Count(kOperationTable);
-    return index;
+WriteResult CTallyApp::DeleteOperation(unsigned index) {
+    return DeleteOperationWithTwin(*tables_, index);
 }
 
-bool CTallyApp::DeleteOperation(unsigned index) {
-    OperationRecord operation{};
-    if (!ledger_->Read(index, kOperationTable, &operation, sizeof operation))
-        return false;
-    bool ok = ledger_->Delete(index, kOperationTable);
-    if (ok && (operation.flags & kOpTransfer) && operation.twinKey != 0) {
-        unsigned twin = ledger_->IndexOfKey(operation.twinKey, kOperationTable);
-        if (twin != 0)
-            ok = ledger_->Delete(twin, kOperationTable);
-    }
-    counts_.operations = ledger_->Count(kOperationTable);
-    return ok;
+WriteResult CTallyApp::DeleteMode(std::uint32_t key) {
+    return tables_->modes.DeleteKey(key);
 }
 
-bool CTallyApp::DeleteMode(std::uint32_t key) {
-    unsigned index = ledger_->IndexOfKey(key, kModeTable);
-    bool ok = index != 0 && ledger_->Delete(index, kModeTable);
-    counts_.modes = ledger_->Count(kModeTable);
-    return ok;
-}
-
-bool CTallyApp::DeleteType(std::uint32_t key, bool isIncome) {
-    const char* table = isIncome ? kIncomeTypeTable : kExpenseTypeTable;
-    unsigned index = ledger_->IndexOfKey(key, table);
-    bool ok = index != 0 && ledger_->Delete(index, table);
-    counts_.incomeTypes = ledger_->Count(kIncomeTypeTable);
-    counts_.expenseTypes = ledger_->Count(kExpenseTypeTable);
-    return ok;
+WriteResult CTallyApp::DeleteType(std::uint32_t key, bool isIncome) {
+    return tables_->types(isIncome).DeleteKey(key);
 }
 
 } // namespace tb

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "ledger/DuePrompt.h"
+#include "ledger/LedgerTables.h"
+#include "ledger/LedgerTerms.h"
 #include "ledger/Records.h"
 #include "platform/Platform.h"
 #include "storage/CLedgerFile.h"
 
 namespace tb {
 
-// Cached row counts, kept in step by the record services.
+// Row counts of the tables the screens size their lists by.
 struct RowCounts {
     unsigned accounts = 0;     // A
     unsigned operations = 0;   // J
@@ -26,6 +28,10 @@ struct RowCounts {
     unsigned currencies = 0;   // F
 };
 
+// One run of the program: the open ledger and its lock, the settings in memory, the clock and
+// regional settings, and the lock of private screens. Computations live in plain functions over
+// the tables (Balances, Maintenance, Budget, ...); the members below with the names the screens
+// know them by hand those functions what they need.
 class CTallyApp {
   public:
     explicit CTallyApp(Platform& platform);
@@ -42,21 +48,27 @@ class CTallyApp {
     // Creates a new ledger with its default rows at path and leaves it open with the settings
     // loaded. False (with LastFileError) when the file cannot be created or opened.
     [[nodiscard]] bool CreateLedger(const std::string& path);
-    // Opens an existing ledger, reads the settings row and the counts.
+    // Opens an existing ledger, reads the settings row.
     [[nodiscard]] bool OpenLedger(const std::string& path);
     void CloseLedger();
     // Hands over the open ledger object (still open, so its lock stays held); the application
     // is left without a ledger.
     std::unique_ptr<CLedgerFile> ReleaseLedger();
+    // Takes over an open ledger (the settings row is read from it); false when it has none.
+    [[nodiscard]] bool AdoptLedger(std::unique_ptr<CLedgerFile> ledger);
     bool HasLedger() const { return ledger_ != nullptr && ledger_->IsOpen(); }
+    // The file itself, for the ledger's own whole-file work (start-up, roll-over, tbk dump).
     CLedgerFile& ledger() { return *ledger_; }
+    // The typed tables of the open ledger; every record read and write goes through them.
+    LedgerTables& tables() { return *tables_; }
+    const LedgerTables& tables() const { return *tables_; }
     const FileError& LastFileError() const { return lastFileError_; }
     // Writes the settings in memory back to row 1 of table I.
-    [[nodiscard]] bool SaveSettings();
+    [[nodiscard]] WriteResult SaveSettings();
     SettingsRecord& settings() { return settings_; }
-    const RowCounts& counts() const { return counts_; }
-    // Re-reads the counts from the file (after work done on the file directly).
-    void ReloadCounts();
+    RowCounts counts() const;
+    // The currency rates and deferred-debit terms as the ledger holds them now.
+    LedgerTerms Terms() const;
 
     // Shows a fatal file error and ends the program with status 1 (through the platform).
     // The message goes to the handler set by the program (a message box); default: stderr.
@@ -72,40 +84,40 @@ class CTallyApp {
 
     // --- Record services -------------------------------------------------------------------
 
-    bool GetAccount(std::uint32_t key, AccountRecord& account);
-    bool GetMode(std::uint32_t key, ModeRecord& mode);
-    bool GetType(std::uint32_t key, bool isIncome, TypeRecord& type);
+    bool GetAccount(std::uint32_t key, AccountRecord& account) const;
+    bool GetMode(std::uint32_t key, ModeRecord& mode) const;
+    bool GetType(std::uint32_t key, bool isIncome, TypeRecord& type) const;
     // The mode's name (UTF-8); key 0 gives the "Transfer" text.
-    std::string ModeName(std::uint32_t key);
+    std::string ModeName(std::uint32_t key) const;
     // Index of the first record of A, B, C or D whose name equals name ignoring case; 0 if none.
-    unsigned FindByName(const char* table, std::string_view utf8Name);
+    unsigned FindByName(TableId table, std::string_view utf8Name) const;
     // Every row of each table asked for, in index order.
     void LoadRows(std::vector<CurrencyRecord>* currencies, std::vector<ModeRecord>* modes,
-                  std::vector<TypeRecord>* incomeTypes, std::vector<TypeRecord>* expenseTypes);
-    // Inserts, counts and sorts A; the new key goes to *key when asked.
-    bool AddAccount(const AccountRecord& account, std::uint32_t* key = nullptr);
-    // Inserts, counts and sorts; returns the new record's index before sorting (0: failed).
-    unsigned AddMode(const ModeRecord& mode, std::uint32_t* key = nullptr);
-    unsigned AddType(bool isIncome, const TypeRecord& type, std::uint32_t* key = nullptr);
-    bool AddBankFee(const BankFeeRecord& fee);
-    // Inserts into J; returns the new index (0: failed).
-    unsigned AddOperation(const OperationRecord& operation, std::uint32_t* key = nullptr);
-    // Deletes the operation and, for a transfer half, its twin.
-    bool DeleteOperation(unsigned index);
-    bool DeleteMode(std::uint32_t key);
-    bool DeleteType(std::uint32_t key, bool isIncome);
+                  std::vector<TypeRecord>* incomeTypes,
+                  std::vector<TypeRecord>* expenseTypes) const;
+    // Insert into a name-sorted table and sort it, as one change; the result's key is the new
+    // record's, its index the one before sorting.
+    WriteResult AddAccount(const AccountRecord& account);
+    WriteResult AddMode(const ModeRecord& mode);
+    WriteResult AddType(bool isIncome, const TypeRecord& type);
+    WriteResult AddBankFee(const BankFeeRecord& fee);
+    WriteResult AddOperation(const OperationRecord& operation);
+    // Deletes the operation and, for a transfer half, its twin, as one change.
+    WriteResult DeleteOperation(unsigned index);
+    WriteResult DeleteMode(std::uint32_t key);
+    WriteResult DeleteType(std::uint32_t key, bool isIncome);
 
     // --- Amounts, currencies and dates --------------------------------------------------------
 
     bool IsAmountText(std::string_view text) const;
     Amount ParseAmount(std::string_view text) const;
     std::string FormatAmount(Amount amount) const;
-    Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex);
+    Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const;
     std::string FormatDate(LedgerDate date, bool fullYear) const;
     int DaysInMonth(LedgerDate date) const;
     LedgerDate HistoryStart();
     bool NextOccurrence(const OperationRecord& operation, LedgerDate& next) const;
-    LedgerDate EffectiveDate(const OperationRecord& operation);
+    LedgerDate EffectiveDate(const OperationRecord& operation) const;
     std::int32_t RepeatAnchor(LedgerDate date, std::uint32_t periodCode) const;
     std::string RepeatText(int count, std::uint32_t repeatRule) const;
 
@@ -113,23 +125,23 @@ class CTallyApp {
 
     Amount Balance(std::uint32_t accountKey, LedgerDate instant);
     Amount OperationPeriodAmount(const OperationRecord& operation, std::uint32_t currencyIndex,
-                                 LedgerDate from, LedgerDate to);
+                                 LedgerDate from, LedgerDate to) const;
 
     // --- Start-of-run maintenance -----------------------------------------------------------
 
     // accountKey 0: every account. With a prompt, due operations of accounts with the operation
-    // alert are confirmed or dropped through it.
-    void RunMaintenance(std::uint32_t accountKey, DuePrompt* prompt);
-    bool BankFeeFor(const OperationRecord& operation, OperationRecord& fee);
-    void MonthRollOver();
+    // alert are confirmed or dropped through it. One all-or-nothing change.
+    WriteResult RunMaintenance(std::uint32_t accountKey, DuePrompt* prompt);
+    bool BankFeeFor(const OperationRecord& operation, OperationRecord& fee) const;
+    [[nodiscard]] bool MonthRollOver();
 
   private:
-    bool LoadSettingsAndCounts();
+    bool LoadSettings();
 
     Platform& platform_;
     std::unique_ptr<CLedgerFile> ledger_;
+    std::unique_ptr<LedgerTables> tables_;
     SettingsRecord settings_{};
-    RowCounts counts_;
     FileError lastFileError_;
     std::function<void(const std::string&)> fatalMessage_;
     bool locked_ = false;

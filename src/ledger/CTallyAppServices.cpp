@@ -25,13 +25,13 @@ std::string CTallyApp::FormatAmount(Amount amount) const {
     return tb::FormatAmount(amount, regional());
 }
 
-Amount CTallyApp::ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) {
+Amount CTallyApp::ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const {
     if (fromIndex == toIndex)
         return 1;
     CurrencyRecord from{};
     CurrencyRecord to{};
-    if (!ledger_->Read(fromIndex + 1, kCurrencyTable, &from, sizeof from) ||
-        !ledger_->Read(toIndex + 1, kCurrencyTable, &to, sizeof to))
+    if (!tables_->currencies.Read(fromIndex + 1, from) ||
+        !tables_->currencies.Read(toIndex + 1, to))
         return 1;
     return LedgerTerms::Factor(from.perEuro, to.perEuro);
 }
@@ -52,7 +52,7 @@ bool CTallyApp::NextOccurrence(const OperationRecord& operation, LedgerDate& nex
     return tb::NextOccurrence(operation, next);
 }
 
-LedgerDate CTallyApp::EffectiveDate(const OperationRecord& operation) {
+LedgerDate CTallyApp::EffectiveDate(const OperationRecord& operation) const {
     DebitTerms terms;
     ModeRecord mode{};
     if (!(operation.flags & kOpTransfer) && GetMode(operation.modeKey, mode))
@@ -71,27 +71,35 @@ std::string CTallyApp::RepeatText(int count, std::uint32_t repeatRule) const {
 // --- Balances and period sums ------------------------------------------------------------------
 
 Amount CTallyApp::Balance(std::uint32_t accountKey, LedgerDate instant) {
-    return tb::Balance(*this, accountKey, instant);
+    return tb::Balance(*tables_, Terms(), Now(), accountKey, instant);
 }
 
 Amount CTallyApp::OperationPeriodAmount(const OperationRecord& operation,
                                         std::uint32_t currencyIndex, LedgerDate from,
-                                        LedgerDate to) {
-    return tb::OperationPeriodAmount(*this, operation, currencyIndex, from, to);
+                                        LedgerDate to) const {
+    LedgerTerms terms;
+    ModeRecord mode{};
+    if (!(operation.flags & kOpTransfer) && GetMode(operation.modeKey, mode))
+        terms.SetDebit(operation.modeKey, DebitTerms{mode.debitDay, mode.debitDelayDays});
+    const Amount factor = ConversionFactor(operation.currencyIndex, currencyIndex);
+    return tb::OperationPeriodAmount(operation, factor, terms, from, to);
 }
 
 // --- Start-of-run maintenance ------------------------------------------------------------------
 
-void CTallyApp::RunMaintenance(std::uint32_t accountKey, DuePrompt* prompt) {
-    tb::RunMaintenance(*this, accountKey, prompt);
+WriteResult CTallyApp::RunMaintenance(std::uint32_t accountKey, DuePrompt* prompt) {
+    if (!HasLedger())
+        return WriteResult::Failed(FileError{FileCause::Generic, {}});
+    const MaintenanceContext context{Terms(), Now(), regional()};
+    return tb::RunMaintenance(*tables_, context, accountKey, prompt);
 }
 
-bool CTallyApp::BankFeeFor(const OperationRecord& operation, OperationRecord& fee) {
-    return tb::BankFeeFor(*this, operation, fee);
+bool CTallyApp::BankFeeFor(const OperationRecord& operation, OperationRecord& fee) const {
+    return tb::BankFeeFor(*tables_, operation, fee);
 }
 
-void CTallyApp::MonthRollOver() {
-    (void)tb::MonthRollOver(*this);
+bool CTallyApp::MonthRollOver() {
+    return tb::MonthRollOver(*this);
 }
 
 } // namespace tb

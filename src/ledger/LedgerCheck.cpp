@@ -1,6 +1,10 @@
 // Ledger checks used by tbk check and by tests after every scenario.
 #include "ledger/LedgerCheck.h"
 
+#include <cmath>
+#include <unordered_map>
+
+#include "ledger/LedgerTables.h"
 #include "ledger/RecordText.h"
 #include "ledger/Records.h"
 #include "storage/CLedgerFile.h"
@@ -12,13 +16,14 @@ namespace {
 const char* const kLedgerDirectory[] = {"J", "A", "B", "C", "D", "E", "F", "G", "H", "I", "Datas"};
 
 template <typename Record>
-void CheckNames(CLedgerFile& file, const char* table, std::vector<std::string>& problems) {
-    unsigned count = file.Count(table);
+void CheckNames(const Table<Record>& table, std::vector<std::string>& problems) {
+    const std::string name = TableName(table.id());
     std::vector<std::string> names;
+    const unsigned count = table.Count();
     for (unsigned i = 1; i <= count; ++i) {
         Record record{};
-        if (!file.Read(i, table, &record, sizeof record)) {
-            problems.push_back(std::string("table ") + table + ": record " + std::to_string(i) +
+        if (!table.Read(i, record)) {
+            problems.push_back("table " + name + ": record " + std::to_string(i) +
                                " cannot be read");
             return;
         }
@@ -27,12 +32,62 @@ void CheckNames(CLedgerFile& file, const char* table, std::vector<std::string>& 
     for (std::size_t i = 1; i < names.size(); ++i) {
         int order = CompareNoCase(names[i - 1], names[i]);
         if (order > 0)
-            problems.push_back(std::string("table ") + table + ": not sorted by name at record " +
+            problems.push_back("table " + name + ": not sorted by name at record " +
                                std::to_string(i + 1));
         if (order == 0)
-            problems.push_back(std::string("table ") + table + ": name \"" + WidenText(names[i]) +
+            problems.push_back("table " + name + ": name \"" + WidenText(names[i]) +
                                "\" is not unique");
     }
+}
+
+std::string OperationLabel(unsigned index) {
+    return "table J: operation " + std::to_string(index);
+}
+
+// What each operation refers to must be there: its account, its mode (none for a transfer), its
+// type in the table of its direction, and for a transfer half a twin of another account that
+// names it back. A series key that names an operation names the one that started the series
+// (the starting operation itself may be gone: folded into the archive or deleted).
+void CheckLinks(const LedgerTables& tables, std::vector<std::string>& problems) {
+    std::unordered_map<std::uint32_t, OperationRecord> byKey;
+    tables.operations.ForEach([&](unsigned, std::uint32_t key, const OperationRecord& operation) {
+        byKey.emplace(key, operation);
+    });
+    tables.operations.ForEach([&](unsigned index, std::uint32_t key,
+                                  const OperationRecord& operation) {
+        const bool income = (operation.flags & kOpIncome) != 0;
+        const bool transfer = (operation.flags & kOpTransfer) != 0;
+        if (tables.accounts.IndexOf(operation.accountKey) == 0)
+            problems.push_back(OperationLabel(index) + ": account key " +
+                               std::to_string(operation.accountKey) + " does not exist");
+        if (!transfer && tables.modes.IndexOf(operation.modeKey) == 0)
+            problems.push_back(OperationLabel(index) + ": mode key " +
+                               std::to_string(operation.modeKey) + " does not exist");
+        if (tables.types(income).IndexOf(operation.typeKey) == 0)
+            problems.push_back(OperationLabel(index) + ": " + (income ? "income" : "expense") +
+                               " type key " + std::to_string(operation.typeKey) +
+                               " does not exist");
+        if (!(std::isfinite(operation.amount)))
+            problems.push_back(OperationLabel(index) + ": amount is not a finite number");
+        if (transfer && operation.twinKey != 0) {
+            auto twin = byKey.find(operation.twinKey);
+            if (twin == byKey.end())
+                problems.push_back(OperationLabel(index) + ": twin key " +
+                                   std::to_string(operation.twinKey) + " does not exist");
+            else if (!(twin->second.flags & kOpTransfer) ||
+                     twin->second.accountKey == operation.accountKey || twin->second.twinKey != key)
+                problems.push_back(OperationLabel(index) + ": twin " +
+                                   std::to_string(operation.twinKey) +
+                                   " is not a transfer half of another account naming it back");
+        }
+        if (operation.seriesKey != 0) {
+            auto first = byKey.find(operation.seriesKey);
+            if (first != byKey.end() && first->second.seriesKey != operation.seriesKey)
+                problems.push_back(OperationLabel(index) + ": series key " +
+                                   std::to_string(operation.seriesKey) +
+                                   " names an operation of another series");
+        }
+    });
 }
 
 } // namespace
@@ -50,16 +105,18 @@ std::vector<std::string> CheckLedger(CLedgerFile& file) {
         problems.push_back("directory is not J, A, B, C, D, E, F, G, H, I, Datas");
         return problems;
     }
-    if (file.Count(kCurrencyTable) != kCurrencyCount)
-        problems.push_back("table F: " + std::to_string(file.Count(kCurrencyTable)) +
+    const LedgerTables tables(file);
+    if (tables.currencies.Count() != kCurrencyCount)
+        problems.push_back("table F: " + std::to_string(tables.currencies.Count()) +
                            " rows instead of 24");
-    if (file.Count(kSettingsTable) != 1)
-        problems.push_back("table I: " + std::to_string(file.Count(kSettingsTable)) +
+    if (tables.settings.Count() != 1)
+        problems.push_back("table I: " + std::to_string(tables.settings.Count()) +
                            " rows instead of 1");
-    CheckNames<AccountRecord>(file, kAccountTable, problems);
-    CheckNames<ModeRecord>(file, kModeTable, problems);
-    CheckNames<TypeRecord>(file, kExpenseTypeTable, problems);
-    CheckNames<TypeRecord>(file, kIncomeTypeTable, problems);
+    CheckNames(tables.accounts, problems);
+    CheckNames(tables.modes, problems);
+    CheckNames(tables.expenseTypes, problems);
+    CheckNames(tables.incomeTypes, problems);
+    CheckLinks(tables, problems);
     return problems;
 }
 

@@ -3,25 +3,21 @@
 
 #include <algorithm>
 
-#include "storage/CDataFile.h"
+#include "ledger/LedgerTables.h"
 
 namespace tb {
 
-LedgerTerms LedgerTerms::Load(const CDataFile& ledger) {
+LedgerTerms LedgerTerms::Load(const LedgerTables& tables) {
     LedgerTerms terms;
-    const unsigned currencies = std::min(ledger.Count(kCurrencyTable), kCurrencyCount);
+    const unsigned currencies = std::min(tables.currencies.Count(), kCurrencyCount);
     for (unsigned row = 0; row < currencies; ++row) {
         CurrencyRecord currency{};
-        if (ledger.Read(row + 1, kCurrencyTable, &currency, sizeof currency))
+        if (tables.currencies.Read(row + 1, currency))
             terms.SetRate(row, currency.perEuro);
     }
-    const unsigned modes = ledger.Count(kModeTable);
-    for (unsigned i = 1; i <= modes; ++i) {
-        ModeRecord mode{};
-        if (ledger.Read(i, kModeTable, &mode, sizeof mode))
-            terms.SetDebit(ledger.KeyAt(i, kModeTable),
-                           DebitTerms{mode.debitDay, mode.debitDelayDays});
-    }
+    tables.modes.ForEach([&](unsigned, std::uint32_t key, const ModeRecord& mode) {
+        terms.SetDebit(key, DebitTerms{mode.debitDay, mode.debitDelayDays});
+    });
     return terms;
 }
 

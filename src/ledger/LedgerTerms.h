@@ -10,12 +10,12 @@
 
 namespace tb {
 
-class CDataFile;
+class LedgerTables;
 
 class LedgerTerms {
   public:
     // Reads table F and table B once; a long pass then needs no further reads for them.
-    static LedgerTerms Load(const CDataFile& ledger);
+    static LedgerTerms Load(const LedgerTables& tables);
 
     // to-rate / from-rate, exactly 1 for the same currency. An index without a readable row
     // converts nothing (factor 1).

@@ -6,7 +6,9 @@
 #include "ledger/BankFee.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCalendar.h"
+#include "ledger/LedgerNames.h"
 #include "ledger/LedgerTerms.h"
+#include "ledger/OperationChanges.h"
 #include "ledger/RecordText.h"
 #include "ledger/RollOver.h"
 
@@ -39,20 +41,21 @@ void SetRepetitive(OperationRecord& operation, bool repetitive) {
 }
 
 // Asks only for accounts with the operation alert; without a prompt everything is kept.
-bool Keep(CTallyApp& app, const OperationRecord& operation, DuePrompt* prompt) {
+bool Keep(const LedgerTables& tables, const MaintenanceContext& context,
+          const OperationRecord& operation, DuePrompt* prompt) {
     if (!prompt)
         return true;
     AccountRecord account{};
-    if (!app.GetAccount(operation.accountKey, account) ||
+    if (!tables.accounts.ReadKey(operation.accountKey, account) ||
         !(account.optionFlags & kAccountOperationAlert))
         return true;
-    return prompt->Keep(DuePromptText(app, operation));
+    return prompt->Keep(DuePromptText(tables, context, operation));
 }
 
-void Link(CLedgerFile& ledger, StoredHalf& half, std::uint32_t otherKey) {
+WriteResult Link(Table<OperationRecord>& operations, StoredHalf& half, std::uint32_t otherKey) {
     half.record.twinKey = otherKey;
     half.linked = true;
-    (void)ledger.Rewrite(half.index, kOperationTable, &half.record, sizeof half.record);
+    return operations.Rewrite(half.index, half.record);
 }
 
 bool IsPartner(const StoredHalf& a, const StoredHalf& b) {
@@ -71,38 +74,42 @@ bool IsStoredPartner(const OperationRecord& stored, const StoredHalf& half) {
 // Generated halves of a repeated transfer would otherwise keep the twinKey of the series'
 // halves, so deleting one would delete a record of another date. Each is linked to the half
 // generated for the same date from the other series half; a half without one stays unlinked.
-void LinkTransferHalves(CTallyApp& app, std::vector<StoredHalf>& halves) {
-    CLedgerFile& ledger = app.ledger();
+WriteResult LinkTransferHalves(Table<OperationRecord>& operations,
+                               std::vector<StoredHalf>& halves) {
+    WriteResult result = WriteResult::Done();
     bool unlinked = false;
     for (StoredHalf& half : halves) {
         if (half.linked)
             continue;
         for (StoredHalf& other : halves) {
             if (IsPartner(half, other)) {
-                Link(ledger, half, other.key);
-                Link(ledger, other, half.key);
+                if (!(result = Link(operations, half, other.key)) ||
+                    !(result = Link(operations, other, half.key)))
+                    return result;
                 break;
             }
         }
         unlinked = unlinked || !half.linked;
     }
     if (!unlinked)
-        return;
-    const unsigned count = ledger.Count(kOperationTable);
+        return result;
+    const unsigned count = operations.Count();
     for (unsigned i = 1; i <= count; ++i) {
         OperationRecord stored{};
-        if (!ledger.Read(i, kOperationTable, &stored, sizeof stored))
+        if (!operations.Read(i, stored))
             continue;
-        const std::uint32_t storedKey = ledger.KeyAt(i, kOperationTable);
+        const std::uint32_t storedKey = operations.KeyAt(i);
         for (StoredHalf& half : halves) {
             if (half.linked || half.key == storedKey || !IsStoredPartner(stored, half))
                 continue;
-            Link(ledger, half, storedKey);
             stored.twinKey = half.key;
-            (void)ledger.Rewrite(i, kOperationTable, &stored, sizeof stored);
+            if (!(result = Link(operations, half, storedKey)) ||
+                !(result = operations.Rewrite(i, stored)))
+                return result;
             break;
         }
     }
+    return result;
 }
 
 } // namespace
@@ -127,39 +134,48 @@ std::vector<OperationRecord> DueOccurrences(const OperationRecord& series, Ledge
     return due;
 }
 
-std::string DuePromptText(CTallyApp& app, const OperationRecord& operation) {
+std::string DuePromptText(const LedgerTables& tables, const MaintenanceContext& context,
+                          const OperationRecord& operation) {
+    // A missing account or type shows an empty name rather than hiding the operation.
     AccountRecord account{};
-    (void)app.GetAccount(operation.accountKey, account);
+    const bool hasAccount = tables.accounts.ReadKey(operation.accountKey, account);
     TypeRecord type{};
-    (void)app.GetType(operation.typeKey, (operation.flags & kOpIncome) != 0, type);
-    return LoadText(account.name) + " : " + app.ModeName(operation.modeKey) + " " +
-           LoadText(type.name) + "\n" + app.FormatAmount(operation.amount) + " " +
-           app.FormatDate(app.EffectiveDate(operation), false) + "\n" + LoadText(operation.memo);
+    const bool hasType =
+        tables.types((operation.flags & kOpIncome) != 0).ReadKey(operation.typeKey, type);
+    return (hasAccount ? LoadText(account.name) : std::string()) + " : " +
+           ModeName(tables, operation.modeKey) + " " +
+           (hasType ? LoadText(type.name) : std::string()) + "\n" +
+           FormatAmount(operation.amount, context.regional) + " " +
+           FormatDate(context.terms.EffectiveDateOf(operation), false, context.regional) + "\n" +
+           LoadText(operation.memo);
 }
 
-void RunMaintenance(CTallyApp& app, std::uint32_t accountKey, DuePrompt* prompt) {
-    if (!app.HasLedger())
-        return;
-    CLedgerFile& ledger = app.ledger();
-    const LedgerTerms terms = LedgerTerms::Load(ledger);
-    const LedgerDate now = app.Now();
+namespace {
+
+// The pass itself, inside the change that RunMaintenance opens.
+WriteResult MaintenancePass(LedgerTables& tables, const MaintenanceContext& context,
+                            std::uint32_t accountKey, DuePrompt* prompt) {
+    Table<OperationRecord>& operations = tables.operations;
+    const LedgerDate now = context.now;
     const LedgerDate cutoff = EndOfDay(now);
+    WriteResult result = WriteResult::Done();
 
     // 1. One walk: flags set in place; deletions and new occurrences wait, so indexes stay valid.
     std::vector<std::uint32_t> dropped;
     std::vector<Occurrence> occurrences;
-    const unsigned count = ledger.Count(kOperationTable);
+    const unsigned count = operations.Count();
     for (unsigned i = 1; i <= count; ++i) {
         OperationRecord operation{};
-        if (!ledger.Read(i, kOperationTable, &operation, sizeof operation))
+        if (!operations.Read(i, operation))
             continue;
         if (accountKey != 0 && operation.accountKey != accountKey)
             continue;
-        if (!(operation.flags & kOpEffective) && terms.EffectiveDateOf(operation) <= now) {
+        if (!(operation.flags & kOpEffective) && context.terms.EffectiveDateOf(operation) <= now) {
             operation.flags |= kOpEffective;
-            (void)ledger.Rewrite(i, kOperationTable, &operation, sizeof operation);
-            if (!Keep(app, operation, prompt))
-                dropped.push_back(ledger.KeyAt(i, kOperationTable));
+            if (!(result = operations.Rewrite(i, operation)))
+                return result;
+            if (!Keep(tables, context, operation, prompt))
+                dropped.push_back(operations.KeyAt(i));
         }
         if (!(operation.flags & kOpRepetitive))
             continue;
@@ -167,50 +183,59 @@ void RunMaintenance(CTallyApp& app, std::uint32_t accountKey, DuePrompt* prompt)
         if (due.empty())
             continue;
         SetRepetitive(operation, false);
-        (void)ledger.Rewrite(i, kOperationTable, &operation, sizeof operation);
-        const std::uint32_t key = ledger.KeyAt(i, kOperationTable);
+        if (!(result = operations.Rewrite(i, operation)))
+            return result;
+        const std::uint32_t key = operations.KeyAt(i);
         for (const OperationRecord& record : due)
             occurrences.push_back({record, key, operation.twinKey});
     }
 
     // 2. Dropped operations go with their transfer twins (already gone when both were dropped).
     for (std::uint32_t key : dropped) {
-        if (unsigned index = ledger.IndexOfKey(key, kOperationTable))
-            (void)app.DeleteOperation(index);
+        if (unsigned index = operations.IndexOf(key)) {
+            if (!(result = DeleteOperationWithTwin(tables, index)))
+                return result;
+        }
     }
 
     // 3. New occurrences in the order generated, each followed by its fee.
     std::vector<StoredHalf> halves;
     for (const Occurrence& occurrence : occurrences) {
-        if (!Keep(app, occurrence.record, prompt))
+        if (!Keep(tables, context, occurrence.record, prompt))
             continue;
         OperationRecord record = occurrence.record;
         const bool isTransfer = (record.flags & kOpTransfer) != 0;
         if (isTransfer)
             record.twinKey = 0;
-        std::uint32_t key = 0;
-        const unsigned index = app.AddOperation(record, &key);
-        if (index == 0)
-            continue;
+        const WriteResult stored = operations.Insert(record);
+        if (!stored)
+            return stored;
         if (isTransfer)
-            halves.push_back({record, key, index, occurrence.sourceKey, occurrence.sourceTwinKey});
+            halves.push_back({record, stored.key(), stored.index(), occurrence.sourceKey,
+                              occurrence.sourceTwinKey});
         OperationRecord fee{};
-        if (BankFeeFor(app, record, fee))
-            (void)app.AddOperation(fee);
+        if (BankFeeFor(tables, record, fee) && !(result = operations.Insert(fee)))
+            return result;
     }
-    LinkTransferHalves(app, halves);
+    return LinkTransferHalves(operations, halves);
+}
+
+} // namespace
+
+WriteResult RunMaintenance(LedgerTables& tables, const MaintenanceContext& context,
+                           std::uint32_t accountKey, DuePrompt* prompt) {
+    return tables.Apply([&] { return MaintenancePass(tables, context, accountKey, prompt); });
 }
 
 bool StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt) {
-    if (!app.HasLedger())
+    if (!app.HasLedger() || !app.RunMaintenance(0, prompt))
         return false;
-    RunMaintenance(app, 0, prompt);
     const LedgerDate now = app.Now();
     // A roll-over that could not be written leaves lastStartTime, so the next start tries again.
     if (MonthsElapsed(app.settings().lastStartTime, now) != 0 && !MonthRollOver(app))
         return false;
     app.settings().lastStartTime = now;
-    return app.SaveSettings();
+    return app.SaveSettings().ok();
 }
 
 } // namespace tb

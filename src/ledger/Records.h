@@ -13,17 +13,35 @@ static_assert(std::endian::native == std::endian::little, "records are stored li
 
 using Amount = float;
 
-// Table names.
-inline constexpr const char* kOperationTable = "J";
-inline constexpr const char* kAccountTable = "A";
-inline constexpr const char* kModeTable = "B";
-inline constexpr const char* kExpenseTypeTable = "C";
-inline constexpr const char* kIncomeTypeTable = "D";
-inline constexpr const char* kUnusedTable = "E";
-inline constexpr const char* kCurrencyTable = "F";
-inline constexpr const char* kBankFeeTable = "G";
-inline constexpr const char* kImportProfileTable = "H";
-inline constexpr const char* kSettingsTable = "I";
+// The ledger's nine tables. E is declared in the file but never holds records.
+enum class TableId : int {
+    Operations,     // J
+    Accounts,       // A
+    Modes,          // B
+    ExpenseTypes,   // C
+    IncomeTypes,    // D
+    Currencies,     // F
+    BankFees,       // G
+    ImportProfiles, // H
+    Settings,       // I
+};
+
+// The table's name in the file's directory.
+constexpr const char* TableName(TableId id) {
+    constexpr const char* kNames[] = {"J", "A", "B", "C", "D", "F", "G", "H", "I"};
+    return kNames[static_cast<int>(id)];
+}
+inline constexpr const char* kUnusedTableName = "E";
+
+inline constexpr TableId kOperationTable = TableId::Operations;
+inline constexpr TableId kAccountTable = TableId::Accounts;
+inline constexpr TableId kModeTable = TableId::Modes;
+inline constexpr TableId kExpenseTypeTable = TableId::ExpenseTypes;
+inline constexpr TableId kIncomeTypeTable = TableId::IncomeTypes;
+inline constexpr TableId kCurrencyTable = TableId::Currencies;
+inline constexpr TableId kBankFeeTable = TableId::BankFees;
+inline constexpr TableId kImportProfileTable = TableId::ImportProfiles;
+inline constexpr TableId kSettingsTable = TableId::Settings;
 
 inline constexpr std::size_t kNameSize = 24;
 inline constexpr std::size_t kMemoSize = 60;

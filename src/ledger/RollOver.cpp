@@ -2,6 +2,7 @@
 #include "ledger/RollOver.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -16,56 +17,36 @@ namespace {
 
 inline constexpr const char* kRollOverSuffix = ".rollover";
 
-struct TableLayout {
-    const char* name;
-    std::size_t recordSize;
-};
-
-// Every table of the ledger in file order, with its record size. E is never used: a ledger
-// holding records in it is not rebuilt (their size is unknown).
-constexpr TableLayout kTables[] = {
-    {kOperationTable, sizeof(OperationRecord)},
-    {kAccountTable, sizeof(AccountRecord)},
-    {kModeTable, sizeof(ModeRecord)},
-    {kExpenseTypeTable, sizeof(TypeRecord)},
-    {kIncomeTypeTable, sizeof(TypeRecord)},
-    {kUnusedTable, 0},
-    {kCurrencyTable, sizeof(CurrencyRecord)},
-    {kBankFeeTable, sizeof(BankFeeRecord)},
-    {kImportProfileTable, sizeof(ImportProfileRecord)},
-    {kSettingsTable, sizeof(SettingsRecord)},
-};
-
 struct RolledAccounts {
     std::vector<AccountRecord> records; // in table order
     std::unordered_map<std::uint32_t, std::size_t> byKey;
 };
 
-RolledAccounts ReadAccounts(const CLedgerFile& ledger) {
+RolledAccounts ReadAccounts(const LedgerTables& tables) {
     RolledAccounts accounts;
-    const unsigned count = ledger.Count(kAccountTable);
+    const unsigned count = tables.accounts.Count();
     accounts.records.resize(count);
     for (unsigned i = 1; i <= count; ++i) {
         AccountRecord& account = accounts.records[i - 1];
-        if (ledger.Read(i, kAccountTable, &account, sizeof account))
-            accounts.byKey.emplace(ledger.KeyAt(i, kAccountTable), i - 1);
+        if (tables.accounts.Read(i, account))
+            accounts.byKey.emplace(tables.accounts.KeyAt(i), i - 1);
     }
     return accounts;
 }
 
 // Adds the foldable operations to their archives; true at each folded operation's index.
 std::vector<bool> Fold(CTallyApp& app, const LedgerTerms& terms, RolledAccounts& accounts) {
-    const CLedgerFile& ledger = app.ledger();
+    const Table<OperationRecord>& operations = app.tables().operations;
     const SettingsRecord& settings = app.settings();
     const LedgerDate now = app.Now();
     const LedgerDate cutoff = std::min(HistoryStart(now, settings.historyMonths),
                                        FirstOfMonthBefore(settings.lastArchiveTime, 0));
     const int nowMonth = MonthSerial(now);
-    const unsigned count = ledger.Count(kOperationTable);
+    const unsigned count = operations.Count();
     std::vector<bool> folded(count + 1, false);
     for (unsigned i = 1; i <= count; ++i) {
         OperationRecord operation{};
-        if (!ledger.Read(i, kOperationTable, &operation, sizeof operation))
+        if (!operations.Read(i, operation))
             continue;
         if ((operation.flags & kOpRepetitive) || operation.date >= cutoff)
             continue;
@@ -85,40 +66,77 @@ std::vector<bool> Fold(CTallyApp& app, const LedgerTerms& terms, RolledAccounts&
     return folded;
 }
 
-// Writes at path a ledger holding the current one's records with their keys, in their order,
-// less the folded operations and with the rolled accounts; compacted and synced to disk.
-bool WriteRolledLedger(CTallyApp& app, const std::string& path, const RolledAccounts& accounts,
-                       const std::vector<bool>& folded) {
-    const CLedgerFile& ledger = app.ledger();
+// Copies every record of one table into the rolled ledger with its key, in order; keep(i) says
+// whether record i goes, replace(i) may give the record to write instead.
+template <typename Record, typename Keep, typename Replace>
+WriteResult CopyTable(const Table<Record>& from, Table<Record>& to, Keep keep, Replace replace) {
+    const unsigned count = from.Count();
+    if (count == 0)
+        return WriteResult::Done();
+    WriteResult result = to.Reserve(count);
+    for (unsigned i = 1; result && i <= count; ++i) {
+        if (!keep(i))
+            continue;
+        Record record{};
+        if (!from.Read(i, record))
+            return WriteResult::Failed(FileError{FileCause::InvalidFile, {}});
+        replace(i, record);
+        result = to.Insert(record, from.KeyAt(i));
+    }
+    return result;
+}
+
+template <typename Record> WriteResult CopyTable(const Table<Record>& from, Table<Record>& to) {
+    return CopyTable(
+        from, to, [](unsigned) { return true; }, [](unsigned, Record&) {});
+}
+
+// Builds at path a ledger holding the current one's records with their keys, in their order,
+// less the folded operations, with the rolled accounts and the new settings; compacted and synced
+// to disk, and left open (locked). Null when it cannot be written.
+std::unique_ptr<CLedgerFile> WriteRolledLedger(CTallyApp& app, const std::string& path,
+                                               const RolledAccounts& accounts,
+                                               const std::vector<bool>& folded,
+                                               const SettingsRecord& settings) {
+    const LedgerTables& from = app.tables();
     Platform& platform = app.platform();
     platform.files.Remove(path);
-    CLedgerFile rolled(platform.files, platform.random, path);
-    if (!rolled.Create(true) || !rolled.Open())
-        return false;
-    std::vector<std::uint8_t> body;
-    for (const TableLayout& table : kTables) {
-        const unsigned count = ledger.Count(table.name);
-        if (count == 0)
-            continue;
-        if (table.recordSize == 0 || !rolled.GrowTable(table.name, count))
-            return false;
-        body.resize(table.recordSize);
-        const bool isOperations = std::string_view(table.name) == kOperationTable;
-        const bool isAccounts = std::string_view(table.name) == kAccountTable;
-        for (unsigned i = 1; i <= count; ++i) {
-            if (isOperations && folded[i])
-                continue;
-            const void* record = body.data();
-            if (isAccounts)
-                record = &accounts.records[i - 1];
-            else if (!ledger.Read(i, table.name, body.data(), body.size()))
-                return false;
-            if (!rolled.Insert(table.name, record, table.recordSize, nullptr,
-                               ledger.KeyAt(i, table.name)))
-                return false;
-        }
-    }
-    return rolled.Compact();
+    auto rolled = std::make_unique<CLedgerFile>(platform.files, platform.random, path);
+    // E has no record layout: a ledger holding records there is not rebuilt.
+    if (app.ledger().Count(kUnusedTableName) != 0 || !rolled->Create(true) || !rolled->Open())
+        return nullptr;
+    LedgerTables to(*rolled);
+    WriteResult result = CopyTable(
+        from.operations, to.operations, [&](unsigned i) { return !folded[i]; },
+        [](unsigned, OperationRecord&) {});
+    if (result)
+        result = CopyTable(
+            from.accounts, to.accounts, [](unsigned) { return true; },
+            [&](unsigned i, AccountRecord& account) { account = accounts.records[i - 1]; });
+    if (result)
+        result = CopyTable(from.modes, to.modes);
+    if (result)
+        result = CopyTable(from.expenseTypes, to.expenseTypes);
+    if (result)
+        result = CopyTable(from.incomeTypes, to.incomeTypes);
+    if (result)
+        result = CopyTable(from.currencies, to.currencies);
+    if (result)
+        result = CopyTable(from.bankFees, to.bankFees);
+    if (result)
+        result = CopyTable(from.importProfiles, to.importProfiles);
+    // The rolled ledger carries the new start time, so no later start can roll these months
+    // over again once it is in place.
+    if (result)
+        result = CopyTable(
+            from.settings, to.settings, [](unsigned) { return true; },
+            [&](unsigned i, SettingsRecord& row) {
+                if (i == 1)
+                    row = settings;
+            });
+    if (!result || !rolled->Compact())
+        return nullptr;
+    return rolled;
 }
 
 } // namespace
@@ -139,9 +157,8 @@ bool MonthRollOver(CTallyApp& app) {
     const int elapsed = MonthsElapsed(app.settings().lastStartTime, app.Now());
     if (elapsed <= 0 || !app.HasLedger())
         return true;
-    CLedgerFile& ledger = app.ledger();
-    const LedgerTerms terms = LedgerTerms::Load(ledger);
-    RolledAccounts accounts = ReadAccounts(ledger);
+    const LedgerTerms terms = app.Terms();
+    RolledAccounts accounts = ReadAccounts(app.tables());
     // Archives that missed starts age first, so that folding and the last month's step work
     // exactly as after a start one month later.
     for (AccountRecord& account : accounts.records) {
@@ -152,23 +169,24 @@ bool MonthRollOver(CTallyApp& app) {
     for (AccountRecord& account : accounts.records)
         ShiftArchive(account);
 
-    const std::string path = ledger.Path();
+    SettingsRecord settings = app.settings();
+    settings.lastStartTime = app.Now();
+    const std::string path = app.ledger().Path();
     const std::string rolledPath = path + kRollOverSuffix;
-    if (!WriteRolledLedger(app, rolledPath, accounts, folded)) {
+    std::unique_ptr<CLedgerFile> rolled =
+        WriteRolledLedger(app, rolledPath, accounts, folded, settings);
+    // The rolled ledger is renamed over the ledger while both stay open and locked, so no other
+    // program can get in between.
+    if (!rolled || !rolled->MoveOpenFileOver(path)) {
+        rolled.reset();
         app.platform().files.Remove(rolledPath);
         return false;
     }
-    // The settings in memory are the program's; the reopened file's row must not replace them.
-    const SettingsRecord settings = app.settings();
-    app.CloseLedger();
-    const bool replaced = app.platform().files.Rename(rolledPath, path);
-    if (replaced)
-        app.platform().files.SyncFolderOf(path);
-    else
-        app.platform().files.Remove(rolledPath);
-    const bool reopened = app.OpenLedger(path);
+    // The old ledger's file is gone from its path; closing it releases nothing anyone can take.
+    if (!app.AdoptLedger(std::move(rolled)))
+        return false;
     app.settings() = settings;
-    return replaced && reopened;
+    return true;
 }
 
 } // namespace tb

@@ -179,7 +179,7 @@ int RunProgram(CTallyApp& app, StartUpScreens& screens) {
     screens.RunMainScreen(app);
 
     // The settings go into the working copy, which then replaces the ledger in one step.
-    const bool saved = app.SaveSettings();
+    const bool saved = app.SaveSettings().ok();
     app.CloseLedger();
     std::vector<std::uint8_t> work;
     if (!saved || !ReadWholeFile(platform.files, workingCopy, work) ||

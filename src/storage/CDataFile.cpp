@@ -102,7 +102,50 @@ void CDataFile::Close() {
     image_ = RecordImage();
 }
 
+bool CDataFile::BeginChange() {
+    if (!IsOpen())
+        return false;
+    if (changeDepth_++ == 0) {
+        snapshot_ = image_.Bytes();
+        changeFailed_ = false;
+    }
+    return true;
+}
+
+bool CDataFile::CommitChange() {
+    if (changeDepth_ == 0)
+        return false;
+    if (--changeDepth_ > 0)
+        return !changeFailed_;
+    if (changeFailed_) {
+        RestoreSnapshot();
+        return false;
+    }
+    snapshot_.clear();
+    return Commit();
+}
+
+void CDataFile::RollbackChange() {
+    if (changeDepth_ == 0)
+        return;
+    changeFailed_ = true;
+    if (--changeDepth_ > 0)
+        return;
+    RestoreSnapshot();
+}
+
+void CDataFile::RestoreSnapshot() {
+    changeFailed_ = false;
+    // The snapshot validated when it was taken; a failure here cannot happen, but the file is
+    // the truth then.
+    if (!RecordImage::Load(std::move(snapshot_), image_, nullptr))
+        Reload();
+    snapshot_.clear();
+}
+
 bool CDataFile::Commit() {
+    if (changeDepth_ > 0)
+        return true;
     for (const ByteRange& range : image_.TakeChanges()) {
         if (!file_->WriteAt(range.offset, image_.Bytes().data() + range.offset, range.length)) {
             Reload();
@@ -213,6 +256,15 @@ bool CDataFile::RenameTo(const std::string& newPath) {
     Close();
     if (!files_.Rename(path_, newPath))
         return false;
+    path_ = newPath;
+    return true;
+}
+
+bool CDataFile::MoveOpenFileOver(const std::string& newPath) {
+    if (!IsOpen() || InChange() || !files_.Rename(path_, newPath))
+        return false;
+    // The rename is done; a failed folder sync only leaves its durability to the system.
+    files_.SyncFolderOf(newPath);
     path_ = newPath;
     return true;
 }

@@ -95,6 +95,18 @@ class CDataFile {
     bool RemoveFile();
     // Closes the file and renames it; the object then refers to newPath.
     bool RenameTo(const std::string& newPath);
+    // Renames the open file over newPath (atomically replacing what was there) and keeps it open,
+    // so its lock is held throughout; the object then refers to newPath. Refused during a change.
+    [[nodiscard]] bool MoveOpenFileOver(const std::string& newPath);
+
+    // A change groups several operations into one: until the outermost CommitChange they change
+    // only the records in memory (reads see them); CommitChange then writes them all, and
+    // RollbackChange (at any depth; it ends that level) drops the whole change, so the outermost
+    // CommitChange restores the records from before and returns false.
+    [[nodiscard]] bool BeginChange();
+    [[nodiscard]] bool CommitChange();
+    void RollbackChange();
+    bool InChange() const { return changeDepth_ > 0; }
 
     const std::string& Path() const { return path_; }
     const FileError& LastError() const { return lastError_; }
@@ -125,6 +137,7 @@ class CDataFile {
     // Writes the image's pending changes; on failure reloads the image from the file.
     [[nodiscard]] bool Commit();
     void Reload();
+    void RestoreSnapshot();
     std::uint32_t DrawKey(int table);
 
     FileSystem& files_;
@@ -135,6 +148,9 @@ class CDataFile {
     std::unique_ptr<File> file_;
     RecordImage image_;
     FileError lastError_;
+    int changeDepth_ = 0;
+    bool changeFailed_ = false;
+    std::vector<std::uint8_t> snapshot_;
 };
 
 // Problems of a record file given as raw bytes, one line each; empty when sound. Open applies the

@@ -37,7 +37,7 @@ TEST_F(AccountDlg, FirstRunTellsWhyHidesCancelAndCannotBeLeftWithoutAnAccount) {
               kResultOk);
     EXPECT_THAT(Messages(), ElementsAre("Before using TALLYBOOK, you have to create an account."));
     ASSERT_EQ(app.counts().accounts, 1u);
-    EXPECT_EQ(returnedKey, app.ledger().KeyAt(1, kAccountTable));
+    EXPECT_EQ(returnedKey, app.tables().KeyAt(kAccountTable, 1));
     ExpectSoundLedger();
 }
 
@@ -67,7 +67,7 @@ TEST_F(AccountDlg, NewDebitAccountStoresANegativeBalanceInTheCurrentMonthSlot) {
     EXPECT_EQ(account.currencyIndex, 1u);
     EXPECT_EQ(account.entryCurrencyIndex, 1u);
     EXPECT_EQ(account.creationDate, Date(2004, 3, 3, 9));
-    EXPECT_EQ(account.defaultModeKey, app.ledger().KeyAt(1, kModeTable));
+    EXPECT_EQ(account.defaultModeKey, app.tables().KeyAt(kModeTable, 1));
     ExpectSoundLedger();
 }
 
@@ -138,8 +138,7 @@ TEST_F(AccountDlg, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) {
     AccountRecord rolled = Account(key);
     rolled.monthArchive[4] = rolled.monthArchive[3];
     rolled.monthArchive[3] = 0;
-    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(key, kAccountTable), kAccountTable,
-                                     &rolled, sizeof rolled));
+    ASSERT_TRUE(app.tables().accounts.RewriteKey(key, rolled));
     Run(key, "Alpha", R"(
 {"do": "expect", "id": 1141, "text": "Initial Balance on 15/12/2003"}
 {"do": "expect", "id": 1003, "enabled": false}

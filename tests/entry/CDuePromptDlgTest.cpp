@@ -37,8 +37,9 @@ TEST_F(CDuePromptDlgTest, MaintenanceAsksForDueOperationsOfAlertAccountsAndDrops
     due.typeKey = KeyOf(kExpenseTypeTable, "Car");
     due.date = Date(2004, 3, 1);
     StoreText(due.memo, "fuel");
-    ASSERT_NE(app.AddOperation(due), 0u);
-    const std::string text = DuePromptText(app, due);
+    ASSERT_TRUE(app.AddOperation(due));
+    const std::string text = DuePromptText(
+        app.tables(), MaintenanceContext{app.Terms(), app.Now(), app.regional()}, due);
     EXPECT_EQ(text, "Main : Cash Car\n12.50 1/3/04\nfuel");
 
     CDuePromptDlg prompt(ui, fake.platform());
@@ -46,7 +47,7 @@ TEST_F(CDuePromptDlgTest, MaintenanceAsksForDueOperationsOfAlertAccountsAndDrops
         R"js({"dialog": 302, "do": "expect", "id": 1432, "text": "Main : Cash Car\n12.50 1/3/04\nfuel"}
 {"do": "click", "id": 1210}
 )js");
-    app.RunMaintenance(0, &prompt);
+    ASSERT_TRUE(app.RunMaintenance(0, &prompt));
     EXPECT_EQ(app.counts().operations, 0u);
     ExpectSoundLedger();
 }

@@ -34,33 +34,34 @@ class ListEditDlg : public LedgerScreenFixture {
         op.flags = flags;
         op.date = Date(2004, 3, 1);
         StoreText(op.memo, memo);
-        std::uint32_t key = 0;
-        EXPECT_NE(app.AddOperation(op, &key), 0u);
+        const WriteResult added = app.AddOperation(op);
+        EXPECT_TRUE(added);
+        const std::uint32_t key = added.key();
         return key;
     }
 
     // Links two operations as the halves of one transfer.
     void Link(std::uint32_t a, std::uint32_t b) {
         for (auto [self, twin] : {std::pair{a, b}, std::pair{b, a}}) {
-            unsigned index = app.ledger().IndexOfKey(self, kOperationTable);
+            unsigned index = app.tables().IndexOf(kOperationTable, self);
             OperationRecord op{};
-            ASSERT_TRUE(app.ledger().Read(index, kOperationTable, &op, sizeof op));
+            ASSERT_TRUE(app.tables().operations.Read(index, op));
             op.twinKey = twin;
-            ASSERT_TRUE(app.ledger().Rewrite(index, kOperationTable, &op, sizeof op));
+            ASSERT_TRUE(app.tables().operations.Rewrite(index, op).ok());
         }
     }
 
     std::vector<std::string> Memos() {
         std::vector<std::string> memos;
-        for (unsigned i = 1; i <= app.ledger().Count(kOperationTable); ++i) {
+        for (unsigned i = 1; i <= app.tables().Count(kOperationTable); ++i) {
             OperationRecord op{};
-            EXPECT_TRUE(app.ledger().Read(i, kOperationTable, &op, sizeof op));
+            EXPECT_TRUE(app.tables().operations.Read(i, op));
             memos.push_back(LoadText(op.memo));
         }
         return memos;
     }
 
-    std::string SelectAndDelete(const char* table, const std::string& name) {
+    std::string SelectAndDelete(TableId table, const std::string& name) {
         int position = static_cast<int>(app.FindByName(table, name)) - 1;
         return R"({"dialog": 129, "do": "select", "id": 1018, "index": )" +
                std::to_string(position) + "}\n" + R"({"do": "click", "id": 1021})";
@@ -110,7 +111,7 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
     for (std::uint32_t account : {home, savings, home}) {
         ImportProfileRecord profile{};
         profile.accountKey = account;
-        ASSERT_TRUE(app.ledger().Insert(kImportProfileTable, &profile, sizeof profile));
+        ASSERT_TRUE(app.tables().importProfiles.Insert(profile));
     }
 
     Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Home") + R"(
@@ -120,9 +121,9 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
     EXPECT_THAT(Memos(), ElementsAre("savings own"));
     EXPECT_THAT(Names(kAccountTable), ElementsAre("Savings"));
     EXPECT_EQ(app.counts().accounts, 1u);
-    ASSERT_EQ(app.ledger().Count(kImportProfileTable), 1u);
+    ASSERT_EQ(app.tables().Count(kImportProfileTable), 1u);
     ImportProfileRecord left{};
-    ASSERT_TRUE(app.ledger().Read(1, kImportProfileTable, &left, sizeof left));
+    ASSERT_TRUE(app.tables().importProfiles.Read(1, left));
     EXPECT_EQ(left.accountKey, savings);
     ExpectSoundLedger();
 }
@@ -149,9 +150,8 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWit
     std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
     TypeRecord prize{};
     StoreText(prize.name, "Prize");
-    ASSERT_TRUE(app.ledger().Insert(kIncomeTypeTable, &prize, sizeof prize, nullptr, car));
-    ASSERT_TRUE(app.ledger().Sort(kIncomeTypeTable, sizeof prize));
-    app.ReloadCounts();
+    ASSERT_TRUE(app.tables().incomeTypes.Insert(prize, car));
+    ASSERT_TRUE(app.tables().incomeTypes.Sort());
     AddOperation(home, car, 0, "car");
     AddOperation(home, car, kOpIncome, "prize");
 
@@ -169,7 +169,7 @@ TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
         ASSERT_TRUE(app.DeleteType(KeyOf(kIncomeTypeTable, name), true));
     struct Case {
         ListKind kind;
-        const char* table;
+        TableId table;
         const char* name;
     } cases[] = {
         {ListKind::Accounts, kAccountTable, "Only"},                 // the last account
@@ -183,8 +183,7 @@ TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
     // A protected account, although another one exists.
     AccountRecord account = Account(only);
     account.optionFlags |= kAccountProtected;
-    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(only, kAccountTable), kAccountTable,
-                                     &account, sizeof account));
+    ASSERT_TRUE(app.tables().accounts.RewriteKey(only, account));
     AddAccount("Other");
     Run(ListKind::Accounts,
         SelectAndDelete(kAccountTable, "Only") + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");

@@ -55,8 +55,7 @@ TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit)
     mode.chequeCounter = 41;
     mode.debitDay = 5;
     mode.debitDelayDays = 2;
-    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(key, kModeTable), kModeTable, &mode,
-                                     sizeof mode));
+    ASSERT_TRUE(app.tables().modes.RewriteKey(key, mode));
     EXPECT_EQ(Run(key, R"(
 {"do": "expect", "id": 1024, "text": "Cheque"}
 {"do": "expect", "id": 1026, "checked": true}

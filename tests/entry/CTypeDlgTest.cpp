@@ -30,9 +30,7 @@ class TypeDlg : public LedgerScreenFixture {
         return type;
     }
     void Store(bool income, std::uint32_t key, const TypeRecord& type) {
-        const char* table = income ? kIncomeTypeTable : kExpenseTypeTable;
-        ASSERT_TRUE(
-            app.ledger().Rewrite(app.ledger().IndexOfKey(key, table), table, &type, sizeof type));
+        ASSERT_TRUE(app.tables().types(income).RewriteKey(key, type));
     }
     std::uint32_t returnedKey = 0;
 };
@@ -157,7 +155,7 @@ TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
 }
 
 TEST_F(TypeDlg, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
-    const std::uint32_t first = app.ledger().KeyAt(1, kIncomeTypeTable);
+    const std::uint32_t first = app.tables().KeyAt(kIncomeTypeTable, 1);
     Run(true, TypeForm::Budget, first, R"S(
 {"do": "expect", "id": 1023, "visible": false}
 {"do": "expect", "id": 1281, "visible": false}

@@ -20,11 +20,11 @@ class LedgerScreenFixture : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(app.CreateLedger(fake.root().File("t.tbk"))); }
 
-    std::uint32_t KeyOf(const char* table, const std::string& name) {
+    std::uint32_t KeyOf(TableId table, const std::string& name) {
         unsigned index = app.FindByName(table, name);
-        return index == 0 ? 0 : app.ledger().KeyAt(index, table);
+        return index == 0 ? 0 : app.tables().KeyAt(table, index);
     }
-    std::vector<std::string> Names(const char* table) { return RecordNames(app, table); }
+    std::vector<std::string> Names(TableId table) { return RecordNames(app, table); }
 
     // An account added as the ledger stores it; its key.
     std::uint32_t AddAccount(const std::string& name, Amount initialBalance = 0) {
@@ -35,9 +35,9 @@ class LedgerScreenFixture : public ::testing::Test {
         account.initialBalance = initialBalance;
         account.creationDate = Date(2004, 1, 10);
         account.defaultModeKey = KeyOf(kModeTable, "Cash");
-        std::uint32_t key = 0;
-        EXPECT_TRUE(app.AddAccount(account, &key));
-        return key;
+        const WriteResult added = app.AddAccount(account);
+        EXPECT_TRUE(added);
+        return added.key();
     }
 
     AccountRecord Account(std::uint32_t key) {

@@ -20,9 +20,9 @@ class MainScreenFixture : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(app.CreateLedger(fake.root().File("t.tbk"))); }
 
-    std::uint32_t KeyOf(const char* table, const std::string& name) {
+    std::uint32_t KeyOf(TableId table, const std::string& name) {
         unsigned index = app.FindByName(table, name);
-        return index == 0 ? 0 : app.ledger().KeyAt(index, table);
+        return index == 0 ? 0 : app.tables().KeyAt(table, index);
     }
 
     std::uint32_t AddAccount(const std::string& name, LedgerDate created = Date(2004, 1, 10),
@@ -35,17 +35,17 @@ class MainScreenFixture : public ::testing::Test {
         account.optionFlags = optionFlags;
         account.alertLimit = alertLimit;
         account.initialBalance = initialBalance;
-        std::uint32_t key = 0;
-        EXPECT_TRUE(app.AddAccount(account, &key));
-        return key;
+        const WriteResult added = app.AddAccount(account);
+        EXPECT_TRUE(added);
+        return added.key();
     }
 
     void SetChequeCounter(std::int32_t counter) {
         unsigned index = app.FindByName(kModeTable, "Cheque");
         ModeRecord mode{};
-        ASSERT_TRUE(app.ledger().Read(index, kModeTable, &mode, sizeof mode));
+        ASSERT_TRUE(app.tables().modes.Read(index, mode));
         mode.chequeCounter = counter;
-        ASSERT_TRUE(app.ledger().Rewrite(index, kModeTable, &mode, sizeof mode));
+        ASSERT_TRUE(app.tables().modes.Rewrite(index, mode).ok());
     }
 
     std::int32_t ChequeCounter() {
@@ -63,16 +63,16 @@ class MainScreenFixture : public ::testing::Test {
 
     std::vector<OperationRecord> Operations() {
         std::vector<OperationRecord> operations;
-        for (unsigned i = 1; i <= app.ledger().Count(kOperationTable); ++i) {
+        for (unsigned i = 1; i <= app.tables().Count(kOperationTable); ++i) {
             OperationRecord operation{};
-            EXPECT_TRUE(app.ledger().Read(i, kOperationTable, &operation, sizeof operation));
+            EXPECT_TRUE(app.tables().operations.Read(i, operation));
             operations.push_back(operation);
         }
         return operations;
     }
 
     std::uint32_t OperationKey(unsigned index) {
-        return app.ledger().KeyAt(index, kOperationTable);
+        return app.tables().KeyAt(kOperationTable, index);
     }
 
     std::vector<std::string> Texts(const std::string& kind) {

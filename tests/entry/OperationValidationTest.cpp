@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "ledger/Budgets.h"
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
@@ -23,17 +24,18 @@ using ::testing::IsEmpty;
 
 class OperationValidationTest : public MainScreenFixture {
   protected:
-    void SetType(const char* table, const char* name, Amount budget, std::uint32_t periodDays,
+    void SetType(TableId table, const char* name, Amount budget, std::uint32_t periodDays,
                  Amount marchFactor = 1) {
         unsigned index = app.FindByName(table, name);
+        Table<TypeRecord>& types = app.tables().types(table == kIncomeTypeTable);
         TypeRecord type{};
-        ASSERT_TRUE(app.ledger().Read(index, table, &type, sizeof type));
+        ASSERT_TRUE(types.Read(index, type));
         type.budget = budget;
         type.budgetPeriodDays = periodDays;
         for (Amount& factor : type.monthFactor)
             factor = 1;
         type.monthFactor[2] = marchFactor;
-        ASSERT_TRUE(app.ledger().Rewrite(index, table, &type, sizeof type));
+        ASSERT_TRUE(types.Rewrite(index, type));
     }
 
     void AddExpense(std::uint32_t account, const char* type, Amount amount, LedgerDate date) {
@@ -43,7 +45,7 @@ class OperationValidationTest : public MainScreenFixture {
         operation.typeKey = KeyOf(kExpenseTypeTable, type);
         operation.modeKey = KeyOf(kModeTable, "Cash");
         operation.date = date;
-        ASSERT_NE(app.AddOperation(operation), 0u);
+        ASSERT_TRUE(app.AddOperation(operation));
     }
 
     // An expense of `amount` on the first account with type Car, through the form.
@@ -207,7 +209,7 @@ TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType
 )js");
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
-    EXPECT_EQ(operations[1].typeKey, app.ledger().KeyAt(1, kIncomeTypeTable));
+    EXPECT_EQ(operations[1].typeKey, app.tables().KeyAt(kIncomeTypeTable, 1));
     ExpectSoundLedger();
 }
 
@@ -309,7 +311,9 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
 {"dialog": 102, "do": "cancel"})js");
     EXPECT_THAT(Opened(), ElementsAre(102, 278));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
-    EXPECT_EQ(BudgetGaugePercent(app, KeyOf(kExpenseTypeTable, "Car"), false), 60);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(),
+                                 KeyOf(kExpenseTypeTable, "Car"), false),
+              60);
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
@@ -317,16 +321,16 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
     const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
     AddExpense(a, "Car", 1, Date(2004, 3, 2));
     SetType(kExpenseTypeTable, "Car", 0.001f, kBudgetYear);
-    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), std::nullopt);
     SetType(kExpenseTypeTable, "Car", 200, kBudgetNone);
-    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), std::nullopt);
     SetType(kExpenseTypeTable, "Car", 200, kBudgetMonth, 0);
-    EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), std::nullopt);
     SetType(kExpenseTypeTable, "Car", 0.002f, kBudgetYear);
-    EXPECT_EQ(BudgetGaugePercent(app, car, false), 50000);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), 50000);
     // A total far past a tiny budget stays the largest percent instead of overflowing.
     AddExpense(a, "Car", 1e30f, Date(2004, 3, 3));
-    EXPECT_EQ(BudgetGaugePercent(app, car, false), INT_MAX);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), INT_MAX);
     ASSERT_TRUE(app.DeleteOperation(2));
     // No gauge opens for a type without a budget.
     Run(ExpenseScript("5") + R"js({"dialog": 278, "do": "timer", "id": 1}
@@ -378,13 +382,17 @@ TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheRe
     dollars.currencyIndex = 1; // Dollar(USD), 1.1343 per euro
     dollars.typeKey = KeyOf(kExpenseTypeTable, "Car");
     dollars.date = Date(2004, 3, 3);
-    ASSERT_NE(app.AddOperation(dollars), 0u);
+    ASSERT_TRUE(app.AddOperation(dollars));
     const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
-    EXPECT_FLOAT_EQ(SumTypeOperations(app, 0, car, Date(2004, 3, 1, 12), Date(2004, 3, 5), false),
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1, 12),
+                                      Date(2004, 3, 5), false),
                     -31.0f);
-    EXPECT_FLOAT_EQ(SumTypeOperations(app, a, car, Date(2004, 3, 1), Date(2004, 3, 5), false),
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), a, car, Date(2004, 3, 1),
+                                      Date(2004, 3, 5), false),
                     -11.0f);
-    EXPECT_EQ(SumTypeOperations(app, 0, car, Date(2004, 3, 1), Date(2004, 3, 5), true), 0.0f);
+    EXPECT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1),
+                                Date(2004, 3, 5), true),
+              0.0f);
 }
 
 } // namespace

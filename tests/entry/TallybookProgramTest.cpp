@@ -100,7 +100,7 @@ TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
     const unsigned pets = app.FindByName(kExpenseTypeTable, "Pets");
     ASSERT_NE(pets, 0u);
     TypeRecord type{};
-    ASSERT_TRUE(app.ledger().Read(pets, kExpenseTypeTable, &type, sizeof type));
+    ASSERT_TRUE(app.tables().expenseTypes.Read(pets, type));
     EXPECT_EQ(type.budget, 300.0f);
     EXPECT_EQ(type.budgetPeriodDays, kBudgetMonth);
     EXPECT_EQ(type.monthFactor[3], 1.5f); // April: 450 / 300

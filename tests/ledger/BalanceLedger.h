@@ -29,9 +29,9 @@ class BalanceLedger : public ::testing::Test {
         account.currencyIndex = currency;
         account.entryCurrencyIndex = currency;
         account.optionFlags = optionFlags;
-        std::uint32_t key = 0;
-        EXPECT_TRUE(app.AddAccount(account, &key));
-        return key;
+        const WriteResult added = app.AddAccount(account);
+        EXPECT_TRUE(added);
+        return added.key();
     }
 
     std::uint32_t AddMode(const std::string& name, std::uint16_t debitDay,
@@ -41,13 +41,13 @@ class BalanceLedger : public ::testing::Test {
         mode.chequeCounter = -1;
         mode.debitDay = debitDay;
         mode.debitDelayDays = delay;
-        std::uint32_t key = 0;
-        EXPECT_NE(app.AddMode(mode, &key), 0u);
-        return key;
+        const WriteResult added = app.AddMode(mode);
+        EXPECT_TRUE(added);
+        return added.key();
     }
 
-    std::uint32_t TypeKey(const char* table, const char* name) {
-        return app.ledger().KeyAt(app.FindByName(table, name), table);
+    std::uint32_t TypeKey(TableId table, const char* name) {
+        return app.tables().types(table == kIncomeTypeTable).KeyAt(app.FindByName(table, name));
     }
 
     static OperationRecord Expense(std::uint32_t account, Amount amount, LedgerDate date) {
@@ -74,9 +74,9 @@ class BalanceLedger : public ::testing::Test {
     }
 
     std::uint32_t Add(const OperationRecord& op) {
-        std::uint32_t key = 0;
-        EXPECT_NE(app.AddOperation(op, &key), 0u);
-        return key;
+        const WriteResult added = app.AddOperation(op);
+        EXPECT_TRUE(added);
+        return added.key();
     }
 
     // A repetitive operation starts its own series, as the entry screen stores it.
@@ -104,15 +104,12 @@ class BalanceLedger : public ::testing::Test {
     }
 
     bool Rewrite(std::uint32_t key, const OperationRecord& op) {
-        const unsigned index = app.ledger().IndexOfKey(key, kOperationTable);
-        return index != 0 && app.ledger().Rewrite(index, kOperationTable, &op, sizeof op);
+        return app.tables().operations.RewriteKey(key, op).ok();
     }
 
     OperationRecord Get(std::uint32_t key) {
         OperationRecord op{};
-        const unsigned index = app.ledger().IndexOfKey(key, kOperationTable);
-        EXPECT_NE(index, 0u) << "no operation with key " << key;
-        EXPECT_TRUE(app.ledger().Read(index, kOperationTable, &op, sizeof op));
+        EXPECT_TRUE(app.tables().operations.ReadKey(key, op)) << "no operation with key " << key;
         return op;
     }
 
@@ -123,12 +120,11 @@ class BalanceLedger : public ::testing::Test {
     };
     std::vector<Stored> Operations() {
         std::vector<Stored> all;
-        const unsigned count = app.ledger().Count(kOperationTable);
-        for (unsigned i = 1; i <= count; ++i) {
-            Stored s{app.ledger().KeyAt(i, kOperationTable), {}};
-            EXPECT_TRUE(app.ledger().Read(i, kOperationTable, &s.op, sizeof s.op));
-            all.push_back(s);
-        }
+        app.tables().operations.ForEach(
+            [&](unsigned, std::uint32_t key, const OperationRecord& op) {
+                all.push_back({key, op});
+            });
+        EXPECT_EQ(all.size(), app.tables().operations.Count());
         return all;
     }
 
@@ -141,8 +137,7 @@ class BalanceLedger : public ::testing::Test {
     void SetArchive(std::uint32_t key, unsigned slot, Amount amount) {
         AccountRecord account = Account(key);
         account.monthArchive[slot] = amount;
-        const unsigned index = app.ledger().IndexOfKey(key, kAccountTable);
-        ASSERT_TRUE(app.ledger().Rewrite(index, kAccountTable, &account, sizeof account));
+        ASSERT_TRUE(app.tables().accounts.RewriteKey(key, account));
     }
 
     FakePlatform fake;

@@ -69,7 +69,7 @@ TEST_F(Balance, ProjectsTheRepetitionsStillToCome) {
     EXPECT_EQ(app.Balance(account, Date(2004, 5, 4)), -40);
     EXPECT_EQ(app.Balance(account, Date(2004, 6, 5)), -60);
     EXPECT_EQ(app.Balance(account, Date(2005, 6, 5)), -60); // the stored one and two projected
-    ASSERT_TRUE(app.DeleteOperation(app.ledger().IndexOfKey(limited, kOperationTable)));
+    ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, limited)));
 
     AddSeries(Repeating(Expense(account, 20, today), kPeriodMonth | kRepeatIndefinitely, 0));
     EXPECT_EQ(app.Balance(account, Date(2004, 7, 5)), -100); // the stored one and four projected
@@ -120,12 +120,14 @@ TEST_F(Balance, AccountBalancesMatchBalanceForEveryAccount) {
     Add(Repeating(Expense(account, 0.1f, Date(2004, 3, 1)), kPeriodDay | kRepeatIndefinitely, 0));
     AddTransfer(Expense(francs, 17.25f, Date(2004, 3, 3)), account);
     for (LedgerDate at : {Date(2004, 1, 1), Date(2004, 3, 5), Date(2004, 9, 30)}) {
-        const std::vector<AccountBalance> all = AccountBalances(app, at);
+        const std::vector<AccountBalance> all =
+            AccountBalances(app.tables(), app.Terms(), app.Now(), at);
         ASSERT_EQ(all.size(), 2u);
         for (const AccountBalance& entry : all)
             EXPECT_EQ(entry.balance, app.Balance(entry.key, at)) << entry.name << " " << at;
     }
-    const std::vector<AccountBalance> all = AccountBalances(app, Date(2004, 3, 5));
+    const std::vector<AccountBalance> all =
+        AccountBalances(app.tables(), app.Terms(), app.Now(), Date(2004, 3, 5));
     EXPECT_EQ(all[0].name, "Francs");
     EXPECT_EQ(all[0].isoCode, "FRF");
     EXPECT_EQ(all[0].currencyIndex, kFranc);

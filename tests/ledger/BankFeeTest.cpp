@@ -120,11 +120,11 @@ TEST_F(BankFees, AFeeNeverRepeats) {
 
 TEST_F(BankFees, EachGeneratedOccurrenceGetsOneFeeThatDoesNotRepeat) {
     AddSeries(Repeating(CardExpense(50, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0));
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     SetNow(Date(2004, 4, 12, 9));
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     SetNow(Date(2004, 5, 12, 9));
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
 
     int occurrences = 0;
     std::vector<LedgerDate> feeDates;

@@ -118,7 +118,7 @@ TEST_F(Maintenance, StoresTheOccurrencesOfASeriesStartedLate) {
     op.typeKey = car;
     StoreText(op.memo, "Phone");
     const std::uint32_t first = AddSeries(op);
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
 
     const auto all = Operations();
     ASSERT_EQ(all.size(), 3u);
@@ -134,14 +134,14 @@ TEST_F(Maintenance, StoresTheOccurrencesOfASeriesStartedLate) {
         EXPECT_EQ((all[i].op.flags & kOpRepetitive) != 0, i == 2) << i;
     }
     // A second pass the same day finds nothing more to do.
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     EXPECT_EQ(Operations().size(), 3u);
     EXPECT_EQ(app.counts().operations, 3u);
 }
 
 TEST_F(Maintenance, StopsWhenTheRepetitionsRunOut) {
     AddSeries(Repeating(Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth, 1));
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     const auto all = Operations();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].op.date, Date(2004, 2, 10));
@@ -160,7 +160,7 @@ TEST_F(Maintenance, MarksOperationsWhoseEffectiveDateHasCome) {
     OperationRecord transfer = deferred;
     transfer.flags = kOpTransfer; // transfers are never deferred
     const std::uint32_t moved = Add(transfer);
-    app.RunMaintenance(quiet, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
     EXPECT_TRUE(Get(past).flags & kOpEffective);
     EXPECT_FALSE(Get(future).flags & kOpEffective);
     EXPECT_FALSE(Get(notYet).flags & kOpEffective);
@@ -170,7 +170,7 @@ TEST_F(Maintenance, MarksOperationsWhoseEffectiveDateHasCome) {
 TEST_F(Maintenance, LeavesOtherAccountsAloneWhenGivenOne) {
     const std::uint32_t mine = Add(Expense(quiet, 1, Date(2004, 3, 1)));
     const std::uint32_t theirs = Add(Expense(account, 1, Date(2004, 3, 1)));
-    app.RunMaintenance(quiet, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
     EXPECT_TRUE(Get(mine).flags & kOpEffective);
     EXPECT_FALSE(Get(theirs).flags & kOpEffective);
 }
@@ -182,7 +182,7 @@ TEST_F(Maintenance, DuePromptDeletesARefusedOperationWithItsTwin) {
     AddTransfer(op, quiet);
     const std::uint32_t kept = Add(Expense(quiet, 3, Date(2004, 3, 2)));
     ScriptedPrompt refuse(false);
-    app.RunMaintenance(0, &refuse);
+    ASSERT_TRUE(app.RunMaintenance(0, &refuse));
 
     // Only the half on the account with the operation alert asks.
     EXPECT_EQ(refuse.asked,
@@ -199,12 +199,12 @@ TEST_F(Maintenance, DuePromptKeepsWhatItIsToldToKeep) {
     op.typeKey = car;
     Add(op);
     ScriptedPrompt keep(true);
-    app.RunMaintenance(0, &keep);
+    ASSERT_TRUE(app.RunMaintenance(0, &keep));
     EXPECT_EQ(keep.asked, (std::vector<std::string>{"Main : Card Car\n4.50 24/3/04\n"}));
     ASSERT_EQ(Operations().size(), 1u);
     EXPECT_TRUE(Operations()[0].op.flags & kOpEffective);
     // Already effective: not asked again.
-    app.RunMaintenance(0, &keep);
+    ASSERT_TRUE(app.RunMaintenance(0, &keep));
     EXPECT_EQ(keep.asked.size(), 1u);
 }
 
@@ -217,7 +217,7 @@ TEST_F(Maintenance, RefusedOccurrencesAreNeverStored) {
         return op;
     }()));
     ScriptedPrompt refuse(false);
-    app.RunMaintenance(0, &refuse);
+    ASSERT_TRUE(app.RunMaintenance(0, &refuse));
     EXPECT_EQ(refuse.asked.size(), 2u); // 10 February and 10 March
     const auto all = Operations();
     ASSERT_EQ(all.size(), 1u);
@@ -253,7 +253,7 @@ class TransferSeries : public Maintenance {
 };
 
 TEST_F(TransferSeries, GeneratedHalvesAreLinkedToEachOther) {
-    app.RunMaintenance(0, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     ExpectHalvesLinkedByDate();
     EXPECT_EQ(Get(sourceKey).twinKey, destinationKey);
 
@@ -263,7 +263,7 @@ TEST_F(TransferSeries, GeneratedHalvesAreLinkedToEachOther) {
         if (half.op.date == Date(2004, 2, 10) && !(half.op.flags & kOpIncome))
             february = half.key;
     }
-    ASSERT_TRUE(app.DeleteOperation(app.ledger().IndexOfKey(february, kOperationTable)));
+    ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, february)));
     const auto left = Operations();
     ASSERT_EQ(left.size(), 4u);
     for (const Stored& half : left)
@@ -271,13 +271,13 @@ TEST_F(TransferSeries, GeneratedHalvesAreLinkedToEachOther) {
 }
 
 TEST_F(TransferSeries, HalvesGeneratedInPassesOverEachAccountAreLinked) {
-    app.RunMaintenance(quiet, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
     for (const Stored& half : Operations()) {
         if (half.key != sourceKey && half.key != destinationKey) {
             EXPECT_EQ(half.op.twinKey, 0u); // its other half does not exist yet
         }
     }
-    app.RunMaintenance(other, nullptr);
+    ASSERT_TRUE(app.RunMaintenance(other, nullptr));
     ExpectHalvesLinkedByDate();
 }
 

@@ -24,13 +24,18 @@ class RecordServices : public ::testing::Test {
         return op;
     }
 
-    std::vector<std::string> Names(const char* table) {
+    std::vector<std::string> Names(TableId table) {
         std::vector<std::string> names;
-        for (unsigned i = 1; i <= app.ledger().Count(table); ++i) {
-            TypeRecord record{}; // every named record starts with its 24-byte name
-            EXPECT_TRUE(app.ledger().Read(i, table, &record, kNameSize));
+        auto add = [&](unsigned, std::uint32_t, const auto& record) {
             names.push_back(LoadText(record.name));
-        }
+        };
+        const LedgerTables& tables = app.tables();
+        if (table == kAccountTable)
+            tables.accounts.ForEach(add);
+        else if (table == kModeTable)
+            tables.modes.ForEach(add);
+        else
+            tables.types(table == kIncomeTypeTable).ForEach(add);
         return names;
     }
 
@@ -66,7 +71,7 @@ TEST_F(RecordServices, NewLedgerHoldsTheDefaultRowsSorted) {
 
     ModeRecord cheque{};
     ASSERT_TRUE(
-        app.GetMode(app.ledger().KeyAt(app.FindByName(kModeTable, "Cheque"), kModeTable), cheque));
+        app.GetMode(app.tables().KeyAt(kModeTable, app.FindByName(kModeTable, "Cheque")), cheque));
     EXPECT_EQ(cheque.chequeCounter, 0);
 }
 
@@ -90,42 +95,45 @@ TEST_F(RecordServices, FindByNameIgnoresCaseAndRefusesOtherTables) {
 TEST_F(RecordServices, ModeNameOfKeyZeroIsTransfer) {
     ModeRecord renamed{};
     unsigned index = app.FindByName(kModeTable, "Transfer");
-    ASSERT_TRUE(app.ledger().Read(index, kModeTable, &renamed, sizeof renamed));
+    ASSERT_TRUE(app.tables().modes.Read(index, renamed));
     StoreText(renamed.name, "Virement");
-    ASSERT_TRUE(app.ledger().Rewrite(index, kModeTable, &renamed, sizeof renamed));
+    ASSERT_TRUE(app.tables().modes.Rewrite(index, renamed).ok());
     EXPECT_EQ(app.ModeName(0), "Transfer");
-    EXPECT_EQ(app.ModeName(app.ledger().KeyAt(index, kModeTable)), "Virement");
+    EXPECT_EQ(app.ModeName(app.tables().KeyAt(kModeTable, index)), "Virement");
 }
 
 TEST_F(RecordServices, AddModeReturnsTheIndexBeforeSortingAndKeepsTheTableSorted) {
     ModeRecord mode{};
     StoreText(mode.name, "Bank card");
-    std::uint32_t key = 0;
-    EXPECT_EQ(app.AddMode(mode, &key), 5u);
+    const WriteResult added = app.AddMode(mode);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added.index(), 5u);
     EXPECT_EQ(app.counts().modes, 5u);
-    EXPECT_EQ(app.ledger().IndexOfKey(key, kModeTable), 1u);
+    EXPECT_EQ(app.tables().IndexOf(kModeTable, added.key()), 1u);
     EXPECT_TRUE(CheckLedger(app.ledger()).empty());
 }
 
 TEST_F(RecordServices, DeletingOneTransferHalfDeletesBoth) {
-    std::uint32_t sourceKey = 0, targetKey = 0, otherKey = 0;
-    ASSERT_NE(app.AddOperation(Operation(1, 5), &otherKey), 0u);
-    ASSERT_NE(app.AddOperation(Operation(1, 10, kOpTransfer), &sourceKey), 0u);
-    ASSERT_NE(app.AddOperation(Operation(2, 10, kOpTransfer | kOpIncome), &targetKey), 0u);
+    const std::uint32_t otherKey = app.AddOperation(Operation(1, 5)).key();
+    ASSERT_NE(app.AddOperation(Operation(1, 10, kOpTransfer)).key(), 0u);
+    const std::uint32_t targetKey =
+        app.AddOperation(Operation(2, 10, kOpTransfer | kOpIncome)).key();
+    ASSERT_NE(otherKey, 0u);
+    ASSERT_NE(targetKey, 0u);
     OperationRecord source{};
-    ASSERT_TRUE(app.ledger().Read(2, kOperationTable, &source, sizeof source));
+    ASSERT_TRUE(app.tables().operations.Read(2, source));
     source.twinKey = targetKey;
-    ASSERT_TRUE(app.ledger().Rewrite(2, kOperationTable, &source, sizeof source));
+    ASSERT_TRUE(app.tables().operations.Rewrite(2, source).ok());
 
     ASSERT_TRUE(app.DeleteOperation(2));
     EXPECT_EQ(app.counts().operations, 1u);
-    EXPECT_EQ(app.ledger().KeyAt(1, kOperationTable), otherKey);
+    EXPECT_EQ(app.tables().KeyAt(kOperationTable, 1), otherKey);
 }
 
 TEST_F(RecordServices, ReopenedLedgerKeepsSettingsAndCounts) {
     app.settings().historyMonths = 7;
-    ASSERT_TRUE(app.SaveSettings());
-    ASSERT_NE(app.AddOperation(Operation(1, 5)), 0u);
+    ASSERT_TRUE(app.SaveSettings().ok());
+    ASSERT_TRUE(app.AddOperation(Operation(1, 5)));
     const std::string path = app.ledger().Path();
     app.CloseLedger();
     ASSERT_TRUE(app.OpenLedger(path));

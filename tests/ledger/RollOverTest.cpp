@@ -64,13 +64,11 @@ TEST_F(RollOver, FoldsAnOldExpenseIntoItsMonthsSlotAndCompacts) {
         AddSeries(Repeating(Expense(account, 1, Date(2004, 1, 3)), kPeriodMonth, 0));
     const std::uint32_t january = Add(Expense(account, 4, Date(2004, 1, 31)));
     const Amount before = app.Balance(account, Date(2004, 6, 2));
-    ASSERT_TRUE(app.ledger().Delete(app.ledger().IndexOfKey(january, kOperationTable),
-                                    kOperationTable)); // leaves a dead body
-    app.ReloadCounts();
+    ASSERT_TRUE(app.tables().operations.DeleteKey(january)); // leaves a dead body
     ASSERT_GT(app.ledger().DeadBytes(), 0u);
     const std::uint32_t late = Add(Expense(account, 4, Date(2004, 1, 31)));
 
-    app.MonthRollOver();
+    ASSERT_TRUE(app.MonthRollOver());
 
     // 15 February is 4 months before June: slot 3 before the shift, 4 after it.
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30 + 5}, {3, 0}, {5, -4}, {12, 15}}));
@@ -82,15 +80,15 @@ TEST_F(RollOver, FoldsAnOldExpenseIntoItsMonthsSlotAndCompacts) {
     EXPECT_EQ(app.ledger().DeadBytes(), 0u);
     EXPECT_TRUE(app.ledger().CheckStructure().empty());
     EXPECT_EQ(app.Balance(account, Date(2004, 6, 2)), before);
-    EXPECT_EQ(app.ledger().IndexOfKey(febExpense, kOperationTable), 0u);
-    EXPECT_EQ(app.ledger().IndexOfKey(late, kOperationTable), 0u);
+    EXPECT_EQ(app.tables().IndexOf(kOperationTable, febExpense), 0u);
+    EXPECT_EQ(app.tables().IndexOf(kOperationTable, late), 0u);
 }
 
 TEST_F(RollOver, KeepsWhatTheLastExportHasNotCovered) {
     app.settings().lastArchiveTime = Date(2004, 1, 20);
     const std::uint32_t february = Add(Expense(account, 30, Date(2004, 2, 15)));
     Add(Expense(account, 3, Date(2003, 12, 31)));
-    app.MonthRollOver();
+    ASSERT_TRUE(app.MonthRollOver());
     ASSERT_EQ(Operations().size(), 1u);
     EXPECT_EQ(Operations()[0].key, february);
     EXPECT_EQ(Archive(), Slots({{6, -3}})); // December: 6 months before June
@@ -99,7 +97,7 @@ TEST_F(RollOver, KeepsWhatTheLastExportHasNotCovered) {
 TEST_F(RollOver, FoldsInTheAccountsCurrency) {
     const std::uint32_t francs = AddAccount("Francs", testing::kFranc);
     Add(Expense(francs, 10, Date(2004, 2, 15)));
-    app.MonthRollOver();
+    ASSERT_TRUE(app.MonthRollOver());
     EXPECT_EQ(Account(francs).monthArchive[4], -(10 * (6.55957f / 1.0f)));
 }
 
@@ -108,9 +106,9 @@ TEST_F(RollOver, DoesNothingWithinTheSameMonth) {
     SetArchive(account, 0, 100);
     Add(Expense(account, 30, Date(2004, 2, 15)));
     const std::uint32_t gone = Add(Expense(account, 1, Date(2004, 2, 16)));
-    ASSERT_TRUE(app.DeleteOperation(app.ledger().IndexOfKey(gone, kOperationTable)));
+    ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, gone)));
     const std::uint64_t dead = app.ledger().DeadBytes();
-    app.MonthRollOver();
+    ASSERT_TRUE(app.MonthRollOver());
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
     EXPECT_EQ(Operations().size(), 1u);
     EXPECT_EQ(app.ledger().DeadBytes(), dead); // not compacted
@@ -137,7 +135,7 @@ TEST_F(RollOver, AgesTheArchivesByTheMonthsElapsed) {
         app.settings().lastArchiveTime = Date(2004, 5, 20); // exported since
         // Folded amounts land in the same slot whatever the gap: 15 February is slot 4.
         Add(Expense(account, 30, Date(2004, 2, 15)));
-        app.MonthRollOver();
+        ASSERT_TRUE(app.MonthRollOver());
         std::vector<Amount> expected = Slots({{c.slotOfLastMonth, 100}});
         expected[4] += -30;
         EXPECT_EQ(Archive(), expected) << c.name;
@@ -149,7 +147,7 @@ TEST_F(RollOver, DoesNothingWhenTheClockWentBack) {
     Started(Date(2004, 7, 3), Date(2004, 6, 2, 9));
     SetArchive(account, 0, 100);
     Add(Expense(account, 30, Date(2004, 2, 15)));
-    app.MonthRollOver();
+    ASSERT_TRUE(app.MonthRollOver());
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
     EXPECT_EQ(Operations().size(), 1u);
 }
@@ -165,7 +163,7 @@ TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
     EXPECT_FALSE(StartOfRunMaintenance(app, nullptr));
     ASSERT_TRUE(app.HasLedger());
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
-    EXPECT_NE(app.ledger().IndexOfKey(old, kOperationTable), 0u);
+    EXPECT_NE(app.tables().IndexOf(kOperationTable, old), 0u);
     EXPECT_EQ(app.settings().lastStartTime, lastStart); // the next start tries again
 
     std::filesystem::remove_all(blocked);
@@ -205,7 +203,7 @@ TEST_F(RollOver, StartUpMarksDueOperationsBeforeFolding) {
         dates.push_back(s.op.date);
     EXPECT_EQ(dates,
               (std::vector<LedgerDate>{Date(2004, 3, 10), Date(2004, 4, 10), Date(2004, 5, 10)}));
-    EXPECT_EQ(app.ledger().IndexOfKey(first, kOperationTable), 0u);
+    EXPECT_EQ(app.tables().IndexOf(kOperationTable, first), 0u);
     EXPECT_EQ(Archive(), Slots({{5, -10}, {4, -10}}));
 }
 

@@ -73,14 +73,21 @@ class StartUpRun : public ::testing::Test {
         CLedgerFile file(fake.files(), fake.platform().random, path);
         EXPECT_TRUE(file.Open());
         EXPECT_TRUE(CheckLedger(file).empty());
-        return file.Count(kOperationTable);
+        return LedgerTables(file).operations.Count();
     }
+    // An expense of a new account, paid with the first mode under the first expense type.
     static void AddOneOperation(CTallyApp& app) {
+        AccountRecord account{};
+        StoreText(account.name, "Account " + std::to_string(app.counts().accounts + 1));
+        const WriteResult added = app.AddAccount(account);
+        ASSERT_TRUE(added);
         OperationRecord op{};
-        op.accountKey = 1;
+        op.accountKey = added.key();
+        op.modeKey = app.tables().modes.KeyAt(1);
+        op.typeKey = app.tables().expenseTypes.KeyAt(1);
         op.amount = 10;
         op.date = testing::Date(2004, 3, 5);
-        ASSERT_NE(app.AddOperation(op), 0u);
+        ASSERT_TRUE(app.AddOperation(op));
     }
 
     FakePlatform fake;

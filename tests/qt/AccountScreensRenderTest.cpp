@@ -85,12 +85,12 @@ TEST_F(AccountScreensRender, ModeRepeatTypeAndVariationScreensDrawTheirFields) {
     image = Render(repeat, "repeat.png", "", R"({"do": "cancel"})");
     EXPECT_GT(PixelsWhere(image, QRect(6, 56, 130, 22), IsDark), 20); // "week"
 
-    CTypeDlg type(backend, app, false, TypeForm::Set, app.ledger().KeyAt(2, kExpenseTypeTable));
+    CTypeDlg type(backend, app, false, TypeForm::Set, app.tables().KeyAt(kExpenseTypeTable, 2));
     image = Render(type, "type.png", R"({"do": "type", "id": 1181, "text": "150"})",
                    R"({"do": "cancel"})");
     EXPECT_GT(PixelsWhere(image, QRect(20, 190, 200, 22), IsDark), 30); // the variations button
 
-    CTypeDlg walk(backend, app, true, TypeForm::Budget, app.ledger().KeyAt(1, kIncomeTypeTable));
+    CTypeDlg walk(backend, app, true, TypeForm::Budget, app.tables().KeyAt(kIncomeTypeTable, 1));
     image = Render(walk, "budget.png", "", R"({"do": "cancel"})");
     EXPECT_GT(PixelsWhere(image, QRect(56, 28, 150, 18), IsDark), 30); // "Authoring Rights"
 

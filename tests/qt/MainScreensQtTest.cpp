@@ -34,10 +34,10 @@ class MainScreensQtTest : public ::testing::Test {
         }
         TypeRecord car{};
         unsigned index = app_.FindByName(kExpenseTypeTable, "Car");
-        ASSERT_TRUE(app_.ledger().Read(index, kExpenseTypeTable, &car, sizeof car));
+        ASSERT_TRUE(app_.tables().expenseTypes.Read(index, car));
         car.budget = 100;
         car.budgetPeriodDays = kBudgetYear;
-        ASSERT_TRUE(app_.ledger().Rewrite(index, kExpenseTypeTable, &car, sizeof car));
+        ASSERT_TRUE(app_.tables().expenseTypes.Rewrite(index, car).ok());
     }
 
     std::string Shot(const std::string& name) {

@@ -118,41 +118,41 @@ json Operation(const OperationRecord& r) {
 } // namespace
 
 std::size_t RecordSize(const std::string& table) {
-    if (table == kAccountTable)
+    if (table == TableName(kAccountTable))
         return sizeof(AccountRecord);
-    if (table == kModeTable)
+    if (table == TableName(kModeTable))
         return sizeof(ModeRecord);
-    if (table == kCurrencyTable)
+    if (table == TableName(kCurrencyTable))
         return sizeof(CurrencyRecord);
-    if (table == kExpenseTypeTable || table == kIncomeTypeTable)
+    if (table == TableName(kExpenseTypeTable) || table == TableName(kIncomeTypeTable))
         return sizeof(TypeRecord);
-    if (table == kBankFeeTable)
+    if (table == TableName(kBankFeeTable))
         return sizeof(BankFeeRecord);
-    if (table == kImportProfileTable)
+    if (table == TableName(kImportProfileTable))
         return sizeof(ImportProfileRecord);
-    if (table == kSettingsTable)
+    if (table == TableName(kSettingsTable))
         return sizeof(SettingsRecord);
-    if (table == kOperationTable)
+    if (table == TableName(kOperationTable))
         return sizeof(OperationRecord);
     return 0;
 }
 
 json RecordJson(const std::string& table, const void* bytes) {
-    if (table == kAccountTable)
+    if (table == TableName(kAccountTable))
         return Account(As<AccountRecord>(bytes));
-    if (table == kModeTable)
+    if (table == TableName(kModeTable))
         return Mode(As<ModeRecord>(bytes));
-    if (table == kExpenseTypeTable || table == kIncomeTypeTable)
+    if (table == TableName(kExpenseTypeTable) || table == TableName(kIncomeTypeTable))
         return Type(As<TypeRecord>(bytes));
-    if (table == kCurrencyTable)
+    if (table == TableName(kCurrencyTable))
         return Currency(As<CurrencyRecord>(bytes));
-    if (table == kBankFeeTable)
+    if (table == TableName(kBankFeeTable))
         return BankFee(As<BankFeeRecord>(bytes));
-    if (table == kImportProfileTable)
+    if (table == TableName(kImportProfileTable))
         return ImportProfile(As<ImportProfileRecord>(bytes));
-    if (table == kSettingsTable)
+    if (table == TableName(kSettingsTable))
         return Settings(As<SettingsRecord>(bytes));
-    if (table == kOperationTable)
+    if (table == TableName(kOperationTable))
         return Operation(As<OperationRecord>(bytes));
     return json::object();
 }

@@ -159,7 +159,8 @@ class Tool {
             return 1;
         const LedgerDate instant = at.value_or(app.Now());
         json lines = json::array();
-        for (const AccountBalance& account : AccountBalances(app, instant)) {
+        for (const AccountBalance& account :
+             AccountBalances(app.tables(), app.Terms(), app.Now(), instant)) {
             if (options_.asJson) {
                 lines.push_back({{"account", account.name},
                                  {"key", account.key},

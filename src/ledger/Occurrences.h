@@ -1,0 +1,45 @@
+// The one walk over an operation's occurrences: its own date, then each projected repetition.
+#pragma once
+
+#include <type_traits>
+
+#include "ledger/LedgerCalendar.h"
+#include "ledger/LedgerTerms.h"
+#include "ledger/Records.h"
+
+namespace tb {
+
+// Calls visit(occurrence, effectiveDate) for the operation itself and each projected repetition
+// whose effective date lies in [from, to], in date order. An occurrence is the operation with its
+// date moved on and repeatsLeft counted down (the repetitions left after it). The walk ends past
+// `to`, when the series has no repetition left or no next date; a visit returning false (when it
+// returns bool) ends it too. Effective dates never go back as dates move on, so every occurrence
+// after the first one past `to` is later still.
+template <typename Visit>
+void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& terms, LedgerDate from,
+                       LedgerDate to, Visit&& visit) {
+    OperationRecord occurrence = operation;
+    for (;;) {
+        const LedgerDate effective = terms.EffectiveDateOf(occurrence);
+        if (effective > to)
+            return;
+        if (effective >= from) {
+            if constexpr (std::is_same_v<
+                              std::invoke_result_t<Visit&, const OperationRecord&, LedgerDate>,
+                              bool>) {
+                if (!visit(static_cast<const OperationRecord&>(occurrence), effective))
+                    return;
+            } else {
+                visit(static_cast<const OperationRecord&>(occurrence), effective);
+            }
+        }
+        LedgerDate next = 0;
+        if (!NextOccurrence(occurrence, next))
+            return;
+        occurrence.date = next;
+        if (!RepeatsIndefinitely(occurrence))
+            --occurrence.repeatsLeft;
+    }
+}
+
+} // namespace tb
