@@ -239,8 +239,9 @@ bool CDataFile::WriteChange() {
         return true;
     }
     RollbackJournal journal(image_.UndoBaseLength());
-    image_.ForEachSavedLatestFirst([&](std::size_t offset, const std::uint8_t* old,
-                                       std::size_t length) { journal.Add(offset, old, length); });
+    image_.ForEachSaved([&](std::size_t offset, const std::uint8_t* old, std::size_t length) {
+        journal.Add(offset, old, length);
+    });
     if (!WriteJournal(journal)) {
         image_.Undo();
         return false;

@@ -506,9 +506,9 @@ void RecordImage::Undo() {
         return;
     }
     // Latest first, so where a place was changed twice its bytes from before the change win.
-    ForEachSavedLatestFirst([&](std::size_t offset, const std::uint8_t* old, std::size_t length) {
-        std::memcpy(bytes_.data() + offset, old, length);
-    });
+    for (auto saved = undoRanges_.rbegin(); saved != undoRanges_.rend(); ++saved)
+        std::memcpy(bytes_.data() + saved->range.offset, undoBytes_.data() + saved->at,
+                    saved->range.length);
     bytes_.resize(undoLength_);
     tables_ = undoTables_;
     datas_ = undoDatas_;

@@ -85,10 +85,10 @@ class RecordImage {
     void DropUndo();
     // The image's length at BeginUndo.
     std::size_t UndoBaseLength() const { return undoLength_; }
-    // Calls visit(offset, oldBytes, length) for each saved range, latest first.
-    template <typename Visit> void ForEachSavedLatestFirst(Visit visit) const {
-        for (auto saved = undoRanges_.rbegin(); saved != undoRanges_.rend(); ++saved)
-            visit(saved->range.offset, undoBytes_.data() + saved->at, saved->range.length);
+    // Calls visit(offset, oldBytes, length) for each saved range, in the order they were saved.
+    template <typename Visit> void ForEachSaved(Visit visit) const {
+        for (const SavedRange& saved : undoRanges_)
+            visit(saved.range.offset, undoBytes_.data() + saved.at, saved.range.length);
     }
 
   private:

@@ -70,10 +70,23 @@ RollbackJournal::RollbackJournal(std::uint64_t originalLength)
     : originalLength_(originalLength), bytes_(kJournalHeaderSize, 0) {}
 
 void RollbackJournal::Add(std::uint64_t offset, const std::uint8_t* bytes, std::size_t length) {
-    if (offset >= originalLength_ || length == 0)
-        return;
-    const auto kept = static_cast<std::size_t>(std::min<std::uint64_t>(
-        length, originalLength_ - offset));
+    const std::uint64_t end = std::min<std::uint64_t>(offset + length, originalLength_);
+    std::uint64_t at = offset;
+    // Journal only the gaps between places already journaled (the covered places are disjoint).
+    while (at < end) {
+        auto next = covered_.upper_bound(at);
+        if (next != covered_.begin() && std::prev(next)->second > at) {
+            at = std::prev(next)->second;
+            continue;
+        }
+        const std::uint64_t gapEnd = next == covered_.end() ? end : std::min(end, next->first);
+        AddEntry(at, bytes + (at - offset), static_cast<std::size_t>(gapEnd - at));
+        covered_[at] = gapEnd;
+        at = gapEnd;
+    }
+}
+
+void RollbackJournal::AddEntry(std::uint64_t offset, const std::uint8_t* bytes, std::size_t kept) {
     std::uint8_t entry[kJournalEntryHeaderSize];
     StoreU64(entry + kEntryOffsetField, offset);
     StoreU32(entry + kEntryLengthField, static_cast<std::uint32_t>(kept));

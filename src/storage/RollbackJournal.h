@@ -22,14 +22,15 @@
 //      the rest exactly and the checksum matches; anything else is torn and means the record file
 //      was never touched by that change (the journal is synced before the file is written);
 //   2. entries lie below the original length: bytes past it are removed by truncation instead;
-//   3. entries are applied in order, so where two overlap the later one wins; a change's entries
-//      go in last-change-first order, so the bytes a place held before the change come last;
+//   3. entries never overlap, and each holds the bytes its place held before the change (the
+//      first bytes saved for a place win over later saves of the same place);
 //   4. rolling back is idempotent: applying a journal to a file that already holds the old state
 //      changes nothing, so a rollback cut short is simply run again.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ class RollbackJournal {
   public:
     explicit RollbackJournal(std::uint64_t originalLength = 0);
 
-    // Adds the old bytes at offset, clipped to the original length (nothing when wholly past it).
+    // Adds the old bytes at offset, clipped to the original length, except where earlier calls
+    // already gave the place's bytes: call it in the order the bytes were saved, oldest first.
     void Add(std::uint64_t offset, const std::uint8_t* bytes, std::size_t length);
     // The journal's bytes with header, count and checksum filled.
     const std::vector<std::uint8_t>& Encoded();
@@ -64,9 +66,12 @@ class RollbackJournal {
     [[nodiscard]] bool ApplyTo(File& file) const;
 
   private:
+    void AddEntry(std::uint64_t offset, const std::uint8_t* bytes, std::size_t length);
+
     std::uint64_t originalLength_ = 0;
     std::uint32_t count_ = 0;
-    std::vector<std::uint8_t> bytes_; // header (filled by Encoded) then entries
+    std::vector<std::uint8_t> bytes_;                // header (filled by Encoded) then entries
+    std::map<std::uint64_t, std::uint64_t> covered_; // journaled places: start -> end
 };
 
 } // namespace tb
