@@ -21,6 +21,8 @@ constexpr std::size_t kEntryLengthField = 8;
 constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ull;
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 
+constexpr std::uint64_t kMaxEntryLength = 0xFFFFFFFFu;
+
 // Old bytes are compared with the file in pieces of this size during a rollback.
 constexpr std::size_t kCompareChunk = 64 * 1024;
 
@@ -80,9 +82,11 @@ void RollbackJournal::Add(std::uint64_t offset, const std::uint8_t* bytes, std::
             continue;
         }
         const std::uint64_t gapEnd = next == covered_.end() ? end : std::min(end, next->first);
-        AddEntry(at, bytes + (at - offset), static_cast<std::size_t>(gapEnd - at));
-        covered_[at] = gapEnd;
-        at = gapEnd;
+        // An entry's length is 32-bit; a longer gap (a growth past 4 GiB) takes several.
+        const std::uint64_t entryEnd = std::min(gapEnd, at + kMaxEntryLength);
+        AddEntry(at, bytes + (at - offset), static_cast<std::size_t>(entryEnd - at));
+        covered_[at] = entryEnd;
+        at = entryEnd;
     }
 }
 

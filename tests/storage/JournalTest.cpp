@@ -98,6 +98,17 @@ class Journal : public StorageTest {
         return FileBytes(path);
     }
 
+    // Runs the change in a process killed after `calls` changing calls: what it wrote stays.
+    void RunChangeKilledAfter(int calls, SyncPolicy policy = SyncPolicy::OrderOnly) {
+        Restart();
+        FaultyFileSystem faulty(files);
+        CLedgerFile ledger(faulty, random, path);
+        ASSERT_TRUE(ledger.Open());
+        ledger.SetSyncPolicy(policy);
+        faulty.killAfterChangingCalls = calls;
+        (void)RunChange(ledger);
+    }
+
     // The changing calls of one fault-free run of the change.
     std::vector<std::string> CleanTrace(SyncPolicy policy) {
         Restart();
@@ -168,15 +179,7 @@ TEST_F(Journal, KilledRunIsRolledBackOnOpenUntilTheJournalIsDeleted) {
         for (int n = 0; n <= static_cast<int>(trace.size()); ++n) {
             SCOPED_TRACE("killed after " + std::to_string(n) + " calls of " +
                          std::to_string(trace.size()));
-            Restart();
-            {
-                FaultyFileSystem faulty(files);
-                CLedgerFile ledger(faulty, random, path);
-                ASSERT_TRUE(ledger.Open());
-                ledger.SetSyncPolicy(policy);
-                faulty.killAfterChangingCalls = faulty.changingCalls + n;
-                (void)RunChange(ledger);
-            }
+            RunChangeKilledAfter(n, policy);
             const bool committed = n == static_cast<int>(trace.size());
             // Once created, the journal stays (empty, torn or hot) until the commit deletes it.
             EXPECT_EQ(files.Exists(JournalPath(path)), n >= 1 && !committed);
@@ -185,16 +188,53 @@ TEST_F(Journal, KilledRunIsRolledBackOnOpenUntilTheJournalIsDeleted) {
     }
 }
 
+// A power cut after each changing call, with the disk at its worst: every write to the record file
+// reached it, but of the journal only what was synced, and its name only once its folder was
+// synced; a deleted journal comes back unless its folder was synced after. Durable still finds
+// the old or the new state; OrderOnly does not, which is why it only claims to survive a kill.
+TEST_F(Journal, DurableChangeSurvivesAPowerCutAtAnyCall) {
+    auto lastBefore = [](const std::vector<std::string>& trace, int n, const std::string& call) {
+        int found = 0;
+        for (int i = 1; i <= n; ++i)
+            found = trace[i - 1] == call ? i : found;
+        return found;
+    };
+    for (SyncPolicy policy : {SyncPolicy::Durable, SyncPolicy::OrderOnly}) {
+        const std::vector<std::string> trace = CleanTrace(policy);
+        int halfWritten = 0;
+        for (int n = 0; n <= static_cast<int>(trace.size()); ++n) {
+            SCOPED_TRACE("power cut after " + std::to_string(n) + " calls");
+            const int created = lastBefore(trace, n, "Create " + kJournalName);
+            const int named = lastBefore(trace, n, "SyncFolderOf " + kJournalName);
+            const int synced = lastBefore(trace, n, "Sync " + kJournalName);
+            std::vector<std::uint8_t> journal;
+            if (synced > 0) {
+                RunChangeKilledAfter(synced, policy);
+                journal = FileBytes(JournalPath(path));
+            }
+            RunChangeKilledAfter(n, policy);
+            if (created > 0 && named > created)
+                WriteBytes(JournalPath(path), journal);
+            else
+                files.Remove(JournalPath(path));
+            CLedgerFile reopened(files, random, path);
+            const bool opened = reopened.Open();
+            reopened.Close();
+            const std::vector<std::uint8_t> found = FileBytes(path);
+            if (!opened || (found != oldBytes && found != newBytes))
+                ++halfWritten;
+        }
+        if (policy == SyncPolicy::Durable)
+            EXPECT_EQ(halfWritten, 0);
+        else
+            EXPECT_GT(halfWritten, 0);
+    }
+}
+
 // A journal cut short or damaged is torn: it is deleted and the file, here in its new state, kept.
 TEST_F(Journal, TornJournalIsIgnoredAndRemoved) {
     // The valid journal of the change, as a killed run leaves it just before the file writes.
-    {
-        FaultyFileSystem faulty(files);
-        CLedgerFile ledger(faulty, random, path);
-        ASSERT_TRUE(ledger.Open());
-        faulty.killAfterChangingCalls = faulty.changingCalls + 2;
-        (void)RunChange(ledger);
-    }
+    RunChangeKilledAfter(2);
     const std::vector<std::uint8_t> journal = FileBytes(JournalPath(path));
     ASSERT_GT(journal.size(), kJournalHeaderSize);
     struct Case {
@@ -347,15 +387,8 @@ TEST_F(Journal, CreateCompactAndRenameLeaveNoStaleJournal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
-        Restart();
         files.Remove(moved);
-        {
-            FaultyFileSystem faulty(files);
-            CLedgerFile ledger(faulty, random, path);
-            ASSERT_TRUE(ledger.Open());
-            faulty.killAfterChangingCalls = faulty.changingCalls + 4; // journal and two writes
-            (void)RunChange(ledger);
-        }
+        RunChangeKilledAfter(4); // the journal and two writes of the file
         ASSERT_TRUE(files.Exists(JournalPath(path)));
         CLedgerFile ledger(files, random, path);
         ASSERT_TRUE(c.run(ledger));
@@ -372,13 +405,7 @@ TEST_F(Journal, CreateCompactAndRenameLeaveNoStaleJournal) {
 // A hot journal that cannot be written back makes Open refuse, naming the journal, and leaves
 // everything for a later Open that can write.
 TEST_F(Journal, OpenRefusesAFileWhoseJournalCannotBeRolledBack) {
-    {
-        FaultyFileSystem faulty(files);
-        CLedgerFile ledger(faulty, random, path);
-        ASSERT_TRUE(ledger.Open());
-        faulty.killAfterChangingCalls = faulty.changingCalls + 5;
-        (void)RunChange(ledger);
-    }
+    RunChangeKilledAfter(5);
     const std::vector<std::uint8_t> halfWritten = FileBytes(path);
     ASSERT_NE(halfWritten, oldBytes);
     ASSERT_NE(halfWritten, newBytes);
