@@ -137,8 +137,12 @@ std::unique_ptr<File> PosixFileSystem::Open(const std::string& path, OpenMode mo
             ::close(fd);
             return fail(err);
         }
-        // Truncate only once the lock is ours, so a holder's file is never cut under it.
-        if (mode == OpenMode::CreateExclusive && ::ftruncate(fd, 0) != 0) {
+        // Truncate only once the lock is ours, so a holder's file is never cut under it; and
+        // only a file with bytes: on ext4, truncating even an empty file to 0 makes its close
+        // start writing it out (auto_da_alloc), which costs milliseconds per journal.
+        struct stat locked {};
+        const bool empty = ::fstat(fd, &locked) == 0 && locked.st_size == 0;
+        if (mode == OpenMode::CreateExclusive && !empty && ::ftruncate(fd, 0) != 0) {
             int err = errno;
             ::close(fd);
             return fail(err);

@@ -48,6 +48,8 @@ std::vector<std::string> CDataFile::TableNames() const {
 }
 
 bool CDataFile::Create(bool skipInitialCapacities) {
+    if (InChange())
+        return false;
     Close();
     FileError error;
     std::unique_ptr<File> file = files_.Open(path_, OpenMode::CreateExclusive, &error);
@@ -55,6 +57,9 @@ bool CDataFile::Create(bool skipInitialCapacities) {
         lastError_ = error;
         return false;
     }
+    // The lock is ours now; a journal of the old file would wreck the new one at the next Open.
+    if (!RemoveStaleJournal())
+        return false;
     RecordImage image = RecordImage::Empty(TableNames());
     if (!skipInitialCapacities) {
         for (const std::string& name : growthOrder_) {
@@ -84,6 +89,9 @@ bool CDataFile::Open() {
         lastError_ = error;
         return false;
     }
+    // The lock is held: no other opener is in the middle of a change, so a journal is hot.
+    if (!RecoverJournal(*file))
+        return false;
     std::vector<std::uint8_t> bytes;
     if (!ReadAll(*file, bytes)) {
         lastError_ = {FileCause::HardwareIo, BaseName(path_)};
@@ -98,70 +106,177 @@ bool CDataFile::Open() {
 }
 
 void CDataFile::Close() {
+    // A change in progress has written nothing; dropping the image drops it.
+    changeDepth_ = 0;
+    changeFailed_ = false;
+    journalHot_ = false;
     file_.reset();
     image_ = RecordImage();
+}
+
+void CDataFile::FailWith(FileCause cause, const std::string& path) {
+    lastError_ = {cause, BaseName(path)};
+}
+
+bool CDataFile::RecoverJournal(File& file) {
+    const std::string journalPath = JournalPath(path_);
+    if (!files_.Exists(journalPath))
+        return true;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(files_, journalPath, bytes)) {
+        // Whether it is hot cannot be told, so the file must not be read.
+        FailWith(FileCause::AccessDenied, journalPath);
+        return false;
+    }
+    RollbackJournal journal;
+    if (RollbackJournal::Decode(std::move(bytes), journal) && !journal.ApplyTo(file)) {
+        FailWith(FileCause::AccessDenied, journalPath);
+        return false;
+    }
+    // Rolled back, or torn (the file was never touched): either way the journal is spent. One
+    // that cannot be deleted is harmless now, since rolling back is idempotent.
+    (void)files_.Remove(journalPath);
+    return true;
+}
+
+bool CDataFile::SettleJournal() {
+    if (!journalHot_)
+        return true;
+    if (!RecoverJournal(*file_))
+        return false;
+    journalHot_ = false;
+    return true;
+}
+
+bool CDataFile::RemoveStaleJournal() {
+    const std::string journalPath = JournalPath(path_);
+    if (!files_.Exists(journalPath) || files_.Remove(journalPath))
+        return true;
+    FailWith(FileCause::AccessDenied, journalPath);
+    return false;
 }
 
 bool CDataFile::BeginChange() {
     if (!IsOpen())
         return false;
-    if (changeDepth_++ == 0) {
-        snapshot_ = image_.Bytes();
-        changeFailed_ = false;
+    if (InChange()) {
+        ++changeDepth_;
+        return true;
     }
+    if (!SettleJournal())
+        return false;
+    image_.BeginUndo();
+    changeDepth_ = 1;
+    changeFailed_ = false;
     return true;
 }
 
 bool CDataFile::CommitChange() {
-    if (changeDepth_ == 0)
+    if (!InChange())
         return false;
     if (--changeDepth_ > 0)
         return !changeFailed_;
     if (changeFailed_) {
-        RestoreSnapshot();
+        changeFailed_ = false;
+        // The image was restored by the RollbackChange that failed the change.
+        FailWith(FileCause::Generic, path_);
         return false;
     }
-    snapshot_.clear();
-    return Commit();
+    return WriteChange();
 }
 
 void CDataFile::RollbackChange() {
-    if (changeDepth_ == 0)
+    if (!InChange())
         return;
-    changeFailed_ = true;
-    if (--changeDepth_ > 0)
-        return;
-    RestoreSnapshot();
-}
-
-void CDataFile::RestoreSnapshot() {
-    changeFailed_ = false;
-    // The snapshot validated when it was taken; a failure here cannot happen, but the file is
-    // the truth then.
-    if (!RecordImage::Load(std::move(snapshot_), image_, nullptr))
-        Reload();
-    snapshot_.clear();
-}
-
-bool CDataFile::Commit() {
-    if (changeDepth_ > 0)
-        return true;
-    for (const ByteRange& range : image_.TakeChanges()) {
-        if (!file_->WriteAt(range.offset, image_.Bytes().data() + range.offset, range.length)) {
-            Reload();
-            return false;
-        }
+    if (!changeFailed_) {
+        image_.Undo();
+        changeFailed_ = true;
     }
+    if (--changeDepth_ == 0)
+        changeFailed_ = false;
+}
+
+template <typename Mutation> bool CDataFile::Apply(Mutation mutate) {
+    if (!IsOpen() || changeFailed_)
+        return false;
+    if (InChange())
+        return mutate(); // a failed mutation changes nothing, so the change goes on
+    if (!SettleJournal())
+        return false;
+    image_.BeginUndo();
+    if (!mutate()) {
+        image_.Undo();
+        return false;
+    }
+    return WriteChange();
+}
+
+bool CDataFile::WriteJournal(RollbackJournal& journal) {
+    const std::string journalPath = JournalPath(path_);
+    FileError error;
+    std::unique_ptr<File> file = files_.Open(journalPath, OpenMode::CreateExclusive, &error);
+    if (!file) {
+        lastError_ = error;
+        return false;
+    }
+    const std::vector<std::uint8_t>& bytes = journal.Encoded();
+    bool written = file->WriteAt(0, bytes.data(), bytes.size());
+    if (written && syncPolicy_ == SyncPolicy::Durable)
+        written = file->Sync() && files_.SyncFolderOf(journalPath);
+    if (!written) {
+        // A journal cut short is torn, and the file is still untouched.
+        file.reset();
+        (void)files_.Remove(journalPath);
+        FailWith(FileCause::HardwareIo, journalPath);
+    }
+    return written;
+}
+
+bool CDataFile::WriteChange() {
+    const std::vector<ByteRange> ranges = image_.TakeChanges();
+    if (ranges.empty()) {
+        image_.DropUndo();
+        return true;
+    }
+    RollbackJournal journal(image_.UndoBaseLength());
+    image_.ForEachSaved([&](std::size_t offset, const std::uint8_t* old, std::size_t length) {
+        journal.Add(offset, old, length);
+    });
+    if (!WriteJournal(journal)) {
+        image_.Undo();
+        return false;
+    }
+    bool written = true;
+    for (const ByteRange& range : ranges) {
+        written = file_->WriteAt(range.offset, image_.Bytes().data() + range.offset, range.length);
+        if (!written)
+            break;
+    }
+    if (written && syncPolicy_ == SyncPolicy::Durable)
+        written = file_->Sync();
+    // Deleting the journal commits the change.
+    if (written && !files_.Remove(JournalPath(path_))) {
+        FailWith(FileCause::AccessDenied, JournalPath(path_));
+        RestoreAfterFailedWrite(journal);
+        return false;
+    }
+    if (!written) {
+        FailWith(FileCause::HardwareIo, path_);
+        RestoreAfterFailedWrite(journal);
+        return false;
+    }
+    image_.DropUndo();
     return true;
 }
 
-void CDataFile::Reload() {
-    // The file is the truth after a failed write; one that no longer validates is closed.
-    std::vector<std::uint8_t> bytes;
-    if (!ReadAll(*file_, bytes) || !RecordImage::Load(std::move(bytes), image_, nullptr)) {
-        Close();
-        lastError_ = {FileCause::InvalidFile, BaseName(path_)};
+void CDataFile::RestoreAfterFailedWrite(const RollbackJournal& journal) {
+    image_.Undo();
+    if (!journal.ApplyTo(*file_)) {
+        journalHot_ = true;
+        return;
     }
+    // A journal left behind is harmless now: the file holds its old state.
+    (void)files_.Remove(JournalPath(path_));
 }
 
 unsigned CDataFile::Count(const char* table) const {
@@ -181,9 +296,7 @@ bool CDataFile::Read(unsigned index, const char* table, void* buffer, std::size_
 }
 
 bool CDataFile::Rewrite(unsigned index, const char* table, const void* buffer, std::size_t size) {
-    if (!IsOpen() || !image_.Rewrite(image_.Find(table), index, buffer, size))
-        return false;
-    return Commit();
+    return Apply([&] { return image_.Rewrite(image_.Find(table), index, buffer, size); });
 }
 
 std::uint32_t CDataFile::DrawKey(int table) {
@@ -196,25 +309,20 @@ std::uint32_t CDataFile::DrawKey(int table) {
 
 bool CDataFile::Insert(const char* table, const void* buffer, std::size_t size, unsigned* newIndex,
                        std::uint32_t key) {
-    if (!IsOpen())
-        return false;
-    const int t = image_.Find(table);
-    if (t == RecordImage::kNoTable || image_.Count(t) >= kMaxTableCount)
-        return false;
-    if (key == 0)
-        key = DrawKey(t);
     unsigned index = 0;
-    if (!image_.Insert(t, buffer, size, key, &index) || !Commit())
-        return false;
-    if (newIndex)
+    const bool inserted = Apply([&] {
+        const int t = image_.Find(table);
+        if (t == RecordImage::kNoTable || image_.Count(t) >= kMaxTableCount)
+            return false;
+        return image_.Insert(t, buffer, size, key != 0 ? key : DrawKey(t), &index);
+    });
+    if (inserted && newIndex)
         *newIndex = index;
-    return true;
+    return inserted;
 }
 
 bool CDataFile::Delete(unsigned index, const char* table) {
-    if (!IsOpen() || !image_.Delete(image_.Find(table), index))
-        return false;
-    return Commit();
+    return Apply([&] { return image_.Delete(image_.Find(table), index); });
 }
 
 unsigned CDataFile::IndexOfKey(std::uint32_t key, const char* table) const {
@@ -230,30 +338,36 @@ std::uint32_t CDataFile::KeyAt(unsigned index, const char* table) const {
 }
 
 bool CDataFile::Sort(const char* table, std::size_t size) {
-    if (!IsOpen())
-        return false;
-    const int t = image_.Find(table);
-    if (t == RecordImage::kNoTable)
-        return false;
-    auto order = [&](const void* a, const void* b) { return Compare(table, a, b, size); };
-    if (!image_.Sort(t, size, order))
-        return false;
-    return Commit();
+    return Apply([&] {
+        const int t = image_.Find(table);
+        if (t == RecordImage::kNoTable)
+            return false;
+        auto order = [&](const void* a, const void* b) { return Compare(table, a, b, size); };
+        return image_.Sort(t, size, order);
+    });
 }
 
 bool CDataFile::GrowTable(const char* table, unsigned n) {
-    if (!IsOpen() || !image_.GrowTable(image_.Find(table), n))
-        return false;
-    return Commit();
+    return Apply([&] { return image_.GrowTable(image_.Find(table), n); });
 }
 
 bool CDataFile::RemoveFile() {
     Close();
+    // A journal left beside a deleted file would be applied to the next file of that name.
+    (void)files_.Remove(JournalPath(path_));
     return files_.Remove(path_);
 }
 
 bool CDataFile::RenameTo(const std::string& newPath) {
+    if (InChange())
+        return false;
+    const bool wasOpen = IsOpen();
+    // A journal must not stay behind at the old name: roll it back into the file before it moves.
+    if (wasOpen ? !SettleJournal() : (files_.Exists(JournalPath(path_)) && !Open()))
+        return false;
     Close();
+    if (!RemoveStaleJournal())
+        return false;
     if (!files_.Rename(path_, newPath))
         return false;
     path_ = newPath;
@@ -261,7 +375,12 @@ bool CDataFile::RenameTo(const std::string& newPath) {
 }
 
 bool CDataFile::MoveOpenFileOver(const std::string& newPath) {
-    if (!IsOpen() || InChange() || !files_.Rename(path_, newPath))
+    if (!IsOpen() || InChange())
+        return false;
+    // No journal may stay behind at the old name, nor wait at the new one.
+    if (!SettleJournal() || !RemoveStaleJournal() || files_.Exists(JournalPath(newPath)))
+        return false;
+    if (!files_.Rename(path_, newPath))
         return false;
     // The rename is done; a failed folder sync only leaves its durability to the system.
     files_.SyncFolderOf(newPath);
@@ -270,6 +389,8 @@ bool CDataFile::MoveOpenFileOver(const std::string& newPath) {
 }
 
 bool CDataFile::CompactWith(const CompactionPlan& plan) {
+    if (InChange())
+        return false;
     const bool wasOpen = IsOpen();
     if (!wasOpen && !Open())
         return false;
@@ -278,6 +399,10 @@ bool CDataFile::CompactWith(const CompactionPlan& plan) {
             Close();
         return ok;
     };
+    // The file on disk must be whole before it is copied, and no journal may survive the rename:
+    // it would be applied to the new file.
+    if (!SettleJournal() || !RemoveStaleJournal())
+        return finish(false);
     const std::string target = CompactionTargetPath(path_);
     if (target == path_)
         return finish(false);

@@ -32,7 +32,30 @@
 //
 // The engine keeps a validated image of the file in memory (RecordImage); every operation changes
 // the image and writes the changed bytes to the file before it returns, so the bytes on disk are
-// always exactly those of the format. A failed write reloads the image from the file.
+// always exactly those of the format.
+//
+// Changes. Every write goes through the rollback journal (RollbackJournal.h): the old bytes go to
+// path + "-journal", the new bytes to the file, then the journal is deleted. An operation outside
+// a change is a change of its own; BeginChange/CommitChange group several operations into one
+// all-or-nothing change, written at the outermost CommitChange. Open rolls back a journal left by
+// a change that never finished, so the file on disk is always the state before or after a whole
+// change. The rules of a change:
+//   1. between BeginChange and the outermost CommitChange, operations change only the image (reads
+//      see the new state) and nothing is written;
+//   2. a failed commit puts the file back from the journal and the image back to the state at
+//      BeginChange, and returns false with LastError() filled;
+//   3. nested BeginChange only counts depth; RollbackChange at any depth restores the image at
+//      once and fails the whole change: until the outermost level ends, operations and inner
+//      commits are refused, and the outermost CommitChange returns false without writing;
+//   4. Create, Compact and RenameTo are refused inside a change; Close (and the destructor) drops
+//      it, writing nothing;
+//   5. when putting a file back from its journal fails too, the journal stays on disk and the image
+//      shows the state before the change; the rollback is run again before the next change (which
+//      is refused while it keeps failing) or by the next Open.
+//
+// Syncing (SyncPolicy). The order of the writes alone keeps a killed process from leaving a
+// half-written file (OrderOnly). A power cut also needs the journal and its folder synced before
+// the file is written, and the file synced before the journal is deleted (Durable).
 #pragma once
 
 #include <cstddef>
@@ -46,8 +69,15 @@
 #include "platform/Random.h"
 #include "storage/RecordFormat.h"
 #include "storage/RecordImage.h"
+#include "storage/RollbackJournal.h"
 
 namespace tb {
+
+// What a committed change waits for; see the file comment.
+enum class SyncPolicy {
+    OrderOnly, // survives a killed process
+    Durable,   // also survives a power cut: fsync of journal, folder and file
+};
 
 struct TableDeclaration {
     const char* name;
@@ -68,9 +98,14 @@ class CDataFile {
     // Creates or truncates the file with every table empty; then, unless skipped, grows the tables
     // to their initial capacities. Leaves the file closed. Fails with LastError() filled.
     [[nodiscard]] bool Create(bool skipInitialCapacities = false);
-    // Opens the existing file exclusively and validates it. Fails with LastError() filled
-    // (FileCause::InvalidFile for a damaged file).
+    // Opens the existing file exclusively, rolls back a journal left by an unfinished change (a
+    // torn journal is deleted: the file was never touched) and validates the file. Fails with
+    // LastError() filled: FileCause::InvalidFile for a damaged file; for a journal that cannot be
+    // read or rolled back, the journal's cause (FileCause::AccessDenied when writing back failed)
+    // and the journal's name. The engine has no read-only open, so a half-written file is never
+    // read.
     [[nodiscard]] bool Open();
+    // Closes the file; a change in progress is dropped without writing.
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
 
@@ -91,22 +126,26 @@ class CDataFile {
     [[nodiscard]] bool Sort(const char* table, std::size_t size);
     // Adds n slots to the table's slot array, moving everything after it; refuses to pass 65,535.
     [[nodiscard]] bool GrowTable(const char* table, unsigned n);
-    // Closes the file and deletes it.
+    // Closes the file and deletes it (and a journal left beside it).
     bool RemoveFile();
-    // Closes the file and renames it; the object then refers to newPath.
+    // Closes the file and renames it; the object then refers to newPath. A journal beside the file
+    // is rolled back first, so it is never left behind. Refused inside a change.
     bool RenameTo(const std::string& newPath);
     // Renames the open file over newPath (atomically replacing what was there) and keeps it open,
     // so its lock is held throughout; the object then refers to newPath. Refused during a change.
     [[nodiscard]] bool MoveOpenFileOver(const std::string& newPath);
 
-    // A change groups several operations into one: until the outermost CommitChange they change
-    // only the records in memory (reads see them); CommitChange then writes them all, and
-    // RollbackChange (at any depth; it ends that level) drops the whole change, so the outermost
-    // CommitChange restores the records from before and returns false.
+    // Groups the following operations into one atomic change (see the file comment).
     [[nodiscard]] bool BeginChange();
+    // At the outermost level, writes the change through the journal; false when the change failed
+    // or was rolled back, the file and the image then being as at BeginChange.
     [[nodiscard]] bool CommitChange();
+    // Restores the image to the state at the outermost BeginChange and fails the whole change.
     void RollbackChange();
     bool InChange() const { return changeDepth_ > 0; }
+
+    void SetSyncPolicy(SyncPolicy policy) { syncPolicy_ = policy; }
+    SyncPolicy GetSyncPolicy() const { return syncPolicy_; }
 
     const std::string& Path() const { return path_; }
     const FileError& LastError() const { return lastError_; }
@@ -134,10 +173,21 @@ class CDataFile {
 
   private:
     std::vector<std::string> TableNames() const;
-    // Writes the image's pending changes; on failure reloads the image from the file.
-    [[nodiscard]] bool Commit();
-    void Reload();
-    void RestoreSnapshot();
+    // Runs one image mutation: alone as a change of its own, or as part of the open change.
+    template <typename Mutation> bool Apply(Mutation mutate);
+    // Writes the image's pending changes through the journal and ends the undo log; on failure
+    // puts the file and the image back.
+    [[nodiscard]] bool WriteChange();
+    [[nodiscard]] bool WriteJournal(RollbackJournal& journal);
+    // Puts the file back after a failed write; when that fails, leaves the journal for later.
+    void RestoreAfterFailedWrite(const RollbackJournal& journal);
+    // Rolls back a journal found beside the file: true when none is left hot.
+    [[nodiscard]] bool RecoverJournal(File& file);
+    // Before a new change: reruns a rollback that failed earlier.
+    [[nodiscard]] bool SettleJournal();
+    // Removes a journal beside the file; false (LastError() filled) when one stays.
+    [[nodiscard]] bool RemoveStaleJournal();
+    void FailWith(FileCause cause, const std::string& path);
     std::uint32_t DrawKey(int table);
 
     FileSystem& files_;
@@ -148,9 +198,11 @@ class CDataFile {
     std::unique_ptr<File> file_;
     RecordImage image_;
     FileError lastError_;
-    int changeDepth_ = 0;
+    SyncPolicy syncPolicy_ = SyncPolicy::OrderOnly;
+    unsigned changeDepth_ = 0;
     bool changeFailed_ = false;
-    std::vector<std::uint8_t> snapshot_;
+    // A failed write's rollback failed as well: the journal on disk is hot.
+    bool journalHot_ = false;
 };
 
 // Problems of a record file given as raw bytes, one line each; empty when sound. Open applies the

@@ -12,6 +12,9 @@ namespace {
 
 // Slot problems listed per table before the rest are summed up in one line.
 constexpr unsigned kSlotProblemsListed = 20;
+// An undo log's buffer keeps its memory up to this size between changes; a growth's saved tail
+// (the whole data area) is given back.
+constexpr std::size_t kKeptUndoCapacity = 64 * 1024;
 
 std::string Format(const char* format, auto... values) {
     char line[256];
@@ -178,6 +181,7 @@ bool RecordImage::Load(std::vector<std::uint8_t> bytes, RecordImage& image,
     image.datas_ = position;
     image.changes_.clear();
     image.keyCounts_.clear();
+    image.DropUndo();
     return true;
 }
 
@@ -265,6 +269,7 @@ bool RecordImage::Rewrite(int table, unsigned index, const void* buffer, std::si
     if (slot.key == 0 || !BodyInside(slot, size))
         return false;
     const std::size_t position = DataStart() + slot.offset;
+    Save(position, size);
     std::memcpy(bytes_.data() + position, buffer, size);
     Note(position, size);
     return true;
@@ -273,6 +278,7 @@ bool RecordImage::Rewrite(int table, unsigned index, const void* buffer, std::si
 void RecordImage::AddToDataCounters(int countDelta, int capacityDelta) {
     // Both counters span every table and are never used to locate anything; they run modulo
     // 2^16 like the stored field, so a large ledger never makes an operation fail on them.
+    Save(datas_, kHeaderSize);
     std::uint8_t* header = bytes_.data() + datas_;
     StoreU16(header + kHeaderCountField,
              static_cast<std::uint16_t>(LoadU16(header + kHeaderCountField) + countDelta));
@@ -287,6 +293,8 @@ std::size_t RecordImage::MoveTailForGrowth(int table, unsigned n) {
     const std::size_t start = SlotArrayEnd(table);
     const std::size_t tail = bytes_.size() - start;
     const std::size_t shift = std::size_t{n} * kSlotSize;
+    Save(start, tail);
+    Save(tables_[table].header, kHeaderSize);
     bytes_.resize(bytes_.size() + shift);
     std::memmove(bytes_.data() + start + shift, bytes_.data() + start, tail);
     StoreU16(HeaderAt(table) + kHeaderCapacityField,
@@ -336,6 +344,7 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
     const auto* in = static_cast<const std::uint8_t*>(buffer);
     bytes_.insert(bytes_.end(), in, in + size);
     // 4. the table's count, then growth when the table was full
+    Save(tables_[table].header, kHeaderSize);
     StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count + 1));
     const bool full = count == capacity;
     std::size_t moveStart = 0;
@@ -343,6 +352,7 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
         moveStart = MoveTailForGrowth(table, std::min(kGrowthStep, kMaxTableCount - capacity));
     // 5. the slot at the new last index
     const std::size_t slot = SlotPosition(table, count + 1);
+    Save(slot, kSlotSize);
     StoreSlot(bytes_.data() + slot, {offset, key, static_cast<std::uint32_t>(size)});
     if (newIndex)
         *newIndex = count + 1;
@@ -369,12 +379,14 @@ bool RecordImage::Delete(int table, unsigned index) {
     CountKey(table, SlotAt(table, index).key, -1);
     AddToDataCounters(-1, 0);
     Note(datas_, kHeaderSize);
+    Save(tables_[table].header, kHeaderSize);
     StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count - 1));
     if (index < count) {
         // Slots index+1..count move one place down; the old last slot keeps its bytes. They go
         // to disk before the count, so an interrupted delete never hides a live record.
         const std::size_t to = SlotPosition(table, index);
         const std::size_t length = std::size_t{count - index} * kSlotSize;
+        Save(to, length);
         std::memmove(bytes_.data() + to, bytes_.data() + to + kSlotSize, length);
         Note(to, length);
     }
@@ -394,6 +406,7 @@ bool RecordImage::Sort(int table, std::size_t size, const RecordOrder& compare) 
     auto slotAt = [&](unsigned i) { return bytes_.data() + SlotPosition(table, i); };
     unsigned lowest = n + 1;
     unsigned highest = 0;
+    bool saved = false;
     unsigned gap = n;
     while (gap > 1) {
         gap /= 2;
@@ -406,6 +419,11 @@ bool RecordImage::Sort(int table, std::size_t size, const RecordOrder& compare) 
                 if (compare(data + LoadU32(a + kSlotOffsetField),
                             data + LoadU32(b + kSlotOffsetField)) <= 0)
                     continue;
+                if (!saved) {
+                    // Swaps move slots only; the whole slot array is saved once, at the first.
+                    Save(SlotPosition(table, 1), std::size_t{n} * kSlotSize);
+                    saved = true;
+                }
                 std::swap_ranges(a, a + kSlotSize, b);
                 swapped = true;
                 lowest = std::min(lowest, i);
@@ -460,6 +478,52 @@ std::vector<ByteRange> RecordImage::TakeChanges() {
     std::vector<ByteRange> changes;
     changes.swap(changes_);
     return changes;
+}
+
+void RecordImage::Save(std::size_t offset, std::size_t length) {
+    if (!undoing_ || length == 0)
+        return;
+    undoRanges_.push_back({{offset, length}, undoBytes_.size()});
+    undoBytes_.insert(undoBytes_.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                      bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
+}
+
+void RecordImage::BeginUndo() {
+    DropUndo();
+    undoing_ = true;
+    undoLength_ = bytes_.size();
+    undoTables_ = tables_;
+    undoDatas_ = datas_;
+}
+
+void RecordImage::Undo() {
+    if (!undoing_)
+        return;
+    if (undoRanges_.empty() && bytes_.size() == undoLength_) {
+        // Nothing changed (a refused mutation): the key sets are still right.
+        changes_.clear();
+        DropUndo();
+        return;
+    }
+    // Latest first, so where a place was changed twice its bytes from before the change win.
+    for (auto saved = undoRanges_.rbegin(); saved != undoRanges_.rend(); ++saved)
+        std::memcpy(bytes_.data() + saved->range.offset, undoBytes_.data() + saved->at,
+                    saved->range.length);
+    bytes_.resize(undoLength_);
+    tables_ = undoTables_;
+    datas_ = undoDatas_;
+    changes_.clear();
+    // The key sets may hold keys of undone inserts; they are rebuilt when next asked for.
+    keyCounts_.clear();
+    DropUndo();
+}
+
+void RecordImage::DropUndo() {
+    undoing_ = false;
+    undoRanges_.clear();
+    undoBytes_.clear();
+    if (undoBytes_.capacity() > kKeptUndoCapacity)
+        undoBytes_.shrink_to_fit();
 }
 
 } // namespace tb

@@ -2,7 +2,13 @@
 //
 // RecordImage does no I/O. Every change follows the format's step-by-step algorithm on the bytes,
 // so the image is byte for byte the file the algorithm would leave; each mutator also notes the
-// byte ranges it changed, in the order they should reach the disk (see TakeChanges).
+// byte ranges it changed, in the order they should reach the disk (see TakeChanges). A mutator
+// that fails changes nothing.
+//
+// While an undo log is kept (BeginUndo), every mutator first saves the bytes it is about to
+// overwrite; Undo puts them back last-first and cuts the image to its length at BeginUndo. The
+// log holds only what changed, so a change of one record costs a few dozen bytes, and a growth
+// the tail it moved.
 #pragma once
 
 #include <cstddef>
@@ -70,6 +76,21 @@ class RecordImage {
     // The ranges changed since the last call, in write order.
     std::vector<ByteRange> TakeChanges();
 
+    // Starts an undo log: Undo will bring back the image as it is now.
+    void BeginUndo();
+    bool KeepingUndo() const { return undoing_; }
+    // Restores the image saved by BeginUndo, drops pending changes and ends the log.
+    void Undo();
+    // Ends the log, keeping the image as it is.
+    void DropUndo();
+    // The image's length at BeginUndo.
+    std::size_t UndoBaseLength() const { return undoLength_; }
+    // Calls visit(offset, oldBytes, length) for each saved range, in the order they were saved.
+    template <typename Visit> void ForEachSaved(Visit visit) const {
+        for (const SavedRange& saved : undoRanges_)
+            visit(saved.range.offset, undoBytes_.data() + saved.at, saved.range.length);
+    }
+
   private:
     struct TableLayout {
         std::string name;
@@ -91,6 +112,8 @@ class RecordImage {
     // Moves everything after the table's slot array n slots further; returns where the move began.
     std::size_t MoveTailForGrowth(int table, unsigned n);
     void Note(std::size_t offset, std::size_t length) { changes_.push_back({offset, length}); }
+    // Saves the bytes at offset before they are overwritten, while an undo log is kept.
+    void Save(std::size_t offset, std::size_t length);
     // Notes the bytes from start to the end after a growth that began with oldLength bytes.
     void NoteMove(std::size_t start, std::size_t oldLength);
 
@@ -98,6 +121,17 @@ class RecordImage {
     std::vector<TableLayout> tables_;
     std::size_t datas_ = 0; // byte position of the "Datas" header
     std::vector<ByteRange> changes_;
+    // The undo log: saved ranges in the order they were changed, their old bytes back to back.
+    struct SavedRange {
+        ByteRange range;
+        std::size_t at = 0; // where its old bytes start in undoBytes_
+    };
+    bool undoing_ = false;
+    std::size_t undoLength_ = 0;
+    std::vector<TableLayout> undoTables_;
+    std::size_t undoDatas_ = 0;
+    std::vector<SavedRange> undoRanges_;
+    std::vector<std::uint8_t> undoBytes_;
     // Per table, once asked for: how many slots 1..count hold each key.
     using KeyCounts = std::unordered_map<std::uint32_t, unsigned>;
     mutable std::vector<std::unique_ptr<KeyCounts>> keyCounts_;

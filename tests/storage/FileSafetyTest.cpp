@@ -223,15 +223,15 @@ TEST_F(FileSafety, RandomCorruptionNeverCrashesOrWritesARefusedFile) {
     EXPECT_GT(refused, 100);
 }
 
-// A write that fails part way leaves the engine showing exactly what the file holds: still open
-// when the file is sound, closed when a growth was cut after moving bytes in place.
+// A write that fails part way leaves the engine showing exactly what the file holds, and open: a
+// growth cut after moving bytes in place is rolled back from the journal (here at the next Open,
+// since every write to the file keeps failing), so the file never stays damaged.
 TEST_F(FileSafety, FailedWriteLeavesEngineAndFileAgreeing) {
     struct Case {
         int writesAllowed;
-        bool staysOpen;
     };
     // The growing insert writes the bytes past the old end, the moved rest, then the header.
-    const Case cases[] = {{0, true}, {1, true}, {2, false}, {3, true}, {4, true}};
+    const Case cases[] = {{0}, {1}, {2}, {3}, {4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writesAllowed);
         FaultyFileSystem faulty(files);
@@ -247,15 +247,11 @@ TEST_F(FileSafety, FailedWriteLeavesEngineAndFileAgreeing) {
         const bool inserted = staging.Insert("H", body, sizeof body);
         const bool deleted = staging.IsOpen() && staging.Delete(1, "H");
         EXPECT_FALSE(inserted && deleted);
-        EXPECT_EQ(staging.IsOpen(), c.staysOpen);
+        EXPECT_TRUE(staging.IsOpen());
         const unsigned count = staging.Count("H");
         staging.Close();
         faulty.failWritesTo.clear();
-        EXPECT_EQ(staging.Open(), c.staysOpen);
-        if (!c.staysOpen) {
-            EXPECT_EQ(staging.LastError().cause, FileCause::InvalidFile);
-            continue;
-        }
+        ASSERT_TRUE(staging.Open());
         EXPECT_EQ(staging.Count("H"), count);
         EXPECT_EQ(count, inserted ? 6u : 5u);
         EXPECT_TRUE(staging.CheckStructure().empty());

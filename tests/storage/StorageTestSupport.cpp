@@ -85,14 +85,20 @@ class FaultyFile final : public File {
     }
     bool WriteAt(std::uint64_t offset, const void* buffer, std::size_t size) override {
         owner_.Hook("WriteAt");
+        if (!owner_.Change("WriteAt", path_))
+            return false;
         if (path_ == owner_.failWritesTo && owner_.writesAllowed-- <= 0)
             return false;
         return inner_->WriteAt(offset, buffer, size);
     }
     std::uint64_t Length() override { return inner_->Length(); }
-    bool Truncate(std::uint64_t length) override { return inner_->Truncate(length); }
+    bool Truncate(std::uint64_t length) override {
+        return owner_.Change("Truncate", path_) && inner_->Truncate(length);
+    }
     bool Sync() override {
         owner_.Hook("Sync");
+        if (!owner_.Change("Sync", path_))
+            return false;
         return path_ == owner_.failSyncOf ? false : inner_->Sync();
     }
 
@@ -107,6 +113,11 @@ class FaultyFile final : public File {
 std::unique_ptr<File> FaultyFileSystem::Open(const std::string& path, OpenMode mode,
                                              FileError* error) {
     Hook("Open");
+    if (mode == OpenMode::CreateExclusive && !Change("Create", path)) {
+        if (error)
+            *error = {FileCause::HardwareIo, path};
+        return nullptr;
+    }
     if (mode == OpenMode::CreateExclusive && path == failCreateOf) {
         if (error)
             *error = {FileCause::AccessDenied, path};
@@ -124,12 +135,12 @@ bool FaultyFileSystem::Exists(const std::string& path) {
 
 bool FaultyFileSystem::Remove(const std::string& path) {
     Hook("Remove");
-    return inner_.Remove(path);
+    return Change("Remove", path) && inner_.Remove(path);
 }
 
 bool FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
     Hook("Rename");
-    if (failRename)
+    if (!Change("Rename", to) || failRename)
         return false;
     bool ok = inner_.Rename(from, to);
     Hook("after Rename");
@@ -147,7 +158,15 @@ std::vector<std::string> FaultyFileSystem::List(const std::string& folder,
 
 bool FaultyFileSystem::SyncFolderOf(const std::string& path) {
     Hook("SyncFolderOf");
-    return inner_.SyncFolderOf(path);
+    return Change("SyncFolderOf", path) && inner_.SyncFolderOf(path);
+}
+
+bool FaultyFileSystem::Change(const char* call, const std::string& path) {
+    ++changingCalls;
+    trace.push_back(std::string(call) + " " + path.substr(path.find_last_of('/') + 1));
+    if (killAfterChangingCalls >= 0 && changingCalls > killAfterChangingCalls)
+        return false;
+    return changingCalls != failChangingCall;
 }
 
 } // namespace tb::testing

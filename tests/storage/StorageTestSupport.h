@@ -73,6 +73,17 @@ class FaultyFileSystem final : public FileSystem {
     // Called before every file system and file call (e.g. to check the ledger on disk).
     std::function<void(const char* call)> beforeEachCall;
 
+    // Calls that change the disk (creating open, WriteAt, Truncate, Sync, SyncFolderOf, Remove,
+    // Rename) are numbered from 1 and traced as "call file-name".
+    int changingCalls = 0;
+    std::vector<std::string> trace;
+    // The changing call with this number fails, doing nothing (0: none).
+    int failChangingCall = 0;
+    // A killed process: every changing call after this many does nothing and fails (-1: never).
+    int killAfterChangingCalls = -1;
+    // Counts and traces a changing call; false when it must fail without effect.
+    bool Change(const char* call, const std::string& path);
+
     std::unique_ptr<File> Open(const std::string& path, OpenMode mode, FileError* error) override;
     bool Exists(const std::string& path) override;
     bool Remove(const std::string& path) override;
