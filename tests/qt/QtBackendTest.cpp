@@ -1,6 +1,7 @@
 // The Qt backend offscreen: the demo screen renders its title bar, controls and bottom menu bar;
 // widgets drive the model (refused keystrokes, the scrolling rule, nested modal dialogs).
 #include "platform/qt/QtBackend.h"
+#include "qt/ProgramLook.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -89,7 +90,7 @@ TEST_F(QtBackendTest, ScreenshotShowsTitleBarControlsAndBottomMenuBar) {
                                  error))
         << error;
     {
-        QtBackend backend(fake_.inputPanel(), &player);
+        QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()), &player);
         CDemoDlg demo(backend, fake_.platform());
         EXPECT_EQ(demo.DoModal(), kResultCancel);
     }
@@ -135,7 +136,7 @@ void Click(QWidget* target) {
 }
 
 TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     CDemoDlg demo(backend, fake_.platform());
     QString amountAfterKeys;
     int caretAfterKeys = -1;
@@ -181,7 +182,7 @@ TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
 }
 
 TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     FormDialog form(backend);
     QTimer::singleShot(0, [&] {
         auto* combo = static_cast<QComboBox*>(backend.window().Top()->WidgetFor(kKinds));
@@ -201,7 +202,7 @@ TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
 }
 
 TEST_F(QtBackendTest, WidgetSignalsBecomeModelEvents) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     FormDialog form(backend);
     form.SetDate(kDay, Date(2004, 3, 5, 10, 30));
     QTimer::singleShot(0, [&] {
