@@ -11,12 +11,13 @@ set -euo pipefail
 #   never  none of its "…" includes starts with one of the prefixes
 readonly FOLDER_RULES='
 # including folder   rule    include prefixes
-platform/            only    platform/
-platform/qt/         only    platform/
-strings/             only    platform/ strings/
-storage/             only    platform/ storage/
+platform/            only    platform/                 # system services, the dialog model
+platform/qt/         only    platform/                 # bitmaps come in through BitmapPainter
+strings/             only    platform/ strings/        # the string table, just above platform
+storage/             only    platform/ storage/        # the record file engine
 ledger/              never   resources/ entry/ review/ export/ import/ irsync/ app/
 resources/           never   ledger/ entry/ review/ export/ import/ irsync/
+# The screens: no screen subsystem includes another one (shared parts move down).
 entry/               never   review/ export/ import/ irsync/
 review/              never   entry/ export/ import/ irsync/
 export/              never   entry/ review/ import/ irsync/
@@ -28,8 +29,8 @@ irsync/              never   entry/ review/ export/ import/
 # the only folders whose files may include it.
 readonly RESERVED_INCLUDES='
 # include prefix     only from
-storage/             storage/ ledger/ app/tbk/
-<Q                   platform/qt/ app/
+storage/             storage/ ledger/ app/tbk/     # the ledger talks to the engine; tbk dump reads records
+<Q                   platform/qt/ app/             # Qt stays in its backend and the main()s
 '
 
 usage() {
