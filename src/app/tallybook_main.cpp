@@ -19,6 +19,8 @@
 #include "platform/ReplayProcessLauncher.h"
 #include "platform/ScriptedBackend.h"
 #include "platform/qt/QtBackend.h"
+#include "resources/Bitmaps.h"
+#include "resources/ResourceBitmapPainter.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ struct Options {
 };
 
 constexpr int kExitFailure = 1;
+
+// What the Qt backend shows of the program's own: its bitmaps and the regional date format.
+tb::QtLook ProgramLook(const tb::BitmapPainter& bitmaps, const tb::Platform& platform) {
+    return {bitmaps, platform.regional, tb::kBitmapKeyboard};
+}
 
 // One line from standard input; echo is off while a terminal types it.
 std::string ReadHiddenLine(const char* prompt) {
@@ -96,11 +103,13 @@ int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** 
     tb::Platform platform{real.files,   real.registry,   real.clock,    real.random,
                           launcher,     real.programEnd, real.password, real.inputPanel,
                           real.folders, real.regional};
+    tb::ResourceBitmapPainter bitmaps;
     std::unique_ptr<QApplication> application;
     std::unique_ptr<tb::DialogBackend> backend;
     if (options.qt) {
         application = std::make_unique<QApplication>(argc, argv);
-        backend = std::make_unique<tb::QtBackend>(real.inputPanel, &player);
+        backend =
+            std::make_unique<tb::QtBackend>(real.inputPanel, ProgramLook(bitmaps, real), &player);
     } else {
         backend = std::make_unique<tb::ScriptedBackend>(player);
     }
@@ -160,6 +169,7 @@ int main(int argc, char** argv) {
         return Replay(options, system, argc, argv);
 
     QApplication application(argc, argv);
-    tb::QtBackend backend(system.platform().inputPanel);
+    tb::ResourceBitmapPainter bitmaps;
+    tb::QtBackend backend(system.platform().inputPanel, ProgramLook(bitmaps, system.platform()));
     return RunProgram(backend, system.platform(), options.demo);
 }

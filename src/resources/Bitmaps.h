@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/BitmapPainter.h"
 #include "platform/Surface.h"
 
 namespace tb {
@@ -36,11 +37,6 @@ inline constexpr int kBitmapMinusOff = 216;
 inline constexpr int kBitmapMinusOn = 217;
 inline constexpr int kBitmapPlusOn = 218;
 inline constexpr int kBitmapListButtonArea = 224;
-
-struct BitmapSize {
-    int width = 0;
-    int height = 0;
-};
 
 // The size in pixels of a bitmap; nullopt for an unknown id.
 std::optional<BitmapSize> FindBitmapSize(int bitmapId);

@@ -14,6 +14,7 @@
 #include "entry/CVariationDlg.h"
 #include "ledger/CTallyApp.h"
 #include "platform/qt/QtBackend.h"
+#include "qt/ProgramLook.h"
 #include "support/FakePlatform.h"
 
 namespace tb::testing {
@@ -60,7 +61,7 @@ class AccountScreensRender : public ::testing::Test {
     FakePlatform fake;
     CTallyApp app{fake.platform()};
     ReplayPlayer player{fake.inputPanel()};
-    QtBackend backend{fake.inputPanel(), &player};
+    QtBackend backend{fake.inputPanel(), ProgramLook(fake.platform()), &player};
 };
 
 TEST_F(AccountScreensRender, AccountScreenDrawsTitleFieldsAndTheDebitSign) {

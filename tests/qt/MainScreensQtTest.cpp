@@ -17,6 +17,7 @@
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtDeviceWindow.h"
+#include "qt/ProgramLook.h"
 #include "support/FakePlatform.h"
 
 namespace tb::testing {
@@ -64,7 +65,7 @@ class MainScreensQtTest : public ::testing::Test {
         ReplayPlayer player(fake_.inputPanel());
         std::string error;
         ASSERT_TRUE(player.AddScript(script, error)) << error;
-        QtBackend backend(fake_.inputPanel(), &player);
+        QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()), &player);
         run(backend);
         EXPECT_TRUE(player.Finished());
     }

@@ -1,6 +1,7 @@
 // The Qt backend offscreen: the demo screen renders its title bar, controls and bottom menu bar;
 // widgets drive the model (refused keystrokes, the scrolling rule, nested modal dialogs).
 #include "platform/qt/QtBackend.h"
+#include "qt/ProgramLook.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,10 +16,14 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <optional>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "entry/DemoDlg.h"
 #include "platform/DialogTestDialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/qt/QtDeviceWindow.h"
 #include "platform/qt/QtDialogPage.h"
 #include "support/FakePlatform.h"
@@ -77,6 +82,62 @@ class QtBackendTest : public ::testing::Test {
     FakePlatform fake_;
 };
 
+// Paints every bitmap as a flat magenta block and remembers the ids it was asked for, so a
+// screenshot shows whether the backend drew through it.
+class FlatBitmaps final : public BitmapPainter {
+  public:
+    static constexpr Rgb kColor{255, 0, 255};
+    bool Paint(Surface& surface, int bitmapId) const override {
+        painted.insert(bitmapId);
+        surface.FillRect({0, 0, kScreenWidthPixels, 40}, kColor);
+        return true;
+    }
+    std::optional<BitmapSize> Size(int /*bitmapId*/) const override { return BitmapSize{20, 20}; }
+
+    mutable std::set<int> painted;
+};
+
+TEST_F(QtBackendTest, BitmapsComeFromThePainterTheProgramHandsIn) {
+    constexpr int kKeyboardButton = 4242;
+    const std::string shot = fake_.root().File("flat.png");
+    ReplayPlayer player(fake_.inputPanel());
+    std::string error;
+    ASSERT_TRUE(player.AddScript(
+        "{\"do\": \"screenshot\", \"path\": \"" + shot + "\"}\n{\"do\": \"cancel\"}", error))
+        << error;
+    FlatBitmaps bitmaps;
+    {
+        QtBackend backend(fake_.inputPanel(),
+                          QtLook{bitmaps, fake_.platform().regional, kKeyboardButton}, &player);
+        CDemoDlg demo(backend, fake_.platform());
+        EXPECT_EQ(demo.DoModal(), kResultCancel);
+    }
+    EXPECT_TRUE(bitmaps.painted.count(kBitmapTitleBar));
+    EXPECT_TRUE(bitmaps.painted.count(kKeyboardButton));
+    QImage image(QString::fromStdString(shot));
+    ASSERT_FALSE(image.isNull());
+    // Where the title bar bitmap stood, the painter's block.
+    EXPECT_TRUE(Near(QColor(image.pixel(200, 1)), 255, 0, 255));
+}
+
+TEST_F(QtBackendTest, DatePickerShowsTheRegionalDateOrder) {
+    RegionalSettings regional;
+    regional.dateOrder = kDateOrderYearMonthDay;
+    regional.dateSeparator = '-';
+    QtLook look = ProgramLook(fake_.platform());
+    QtBackend backend(fake_.inputPanel(), QtLook{look.bitmaps, regional, look.keyboardBitmap});
+    FormDialog form(backend);
+    form.SetDate(kDay, Date(2004, 3, 5, 10, 30));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        shown = static_cast<QDateEdit*>(backend.window().Top()->WidgetFor(kDay))->text();
+        form.EndDialog(kResultOk);
+        backend.Refresh(form);
+    });
+    form.DoModal();
+    EXPECT_EQ(shown.toStdString(), "2004-03-05");
+}
+
 TEST_F(QtBackendTest, ScreenshotShowsTitleBarControlsAndBottomMenuBar) {
     const std::string plain = fake_.root().File("plain.png");
     const std::string keyboard = fake_.root().File("keyboard.png");
@@ -89,7 +150,7 @@ TEST_F(QtBackendTest, ScreenshotShowsTitleBarControlsAndBottomMenuBar) {
                                  error))
         << error;
     {
-        QtBackend backend(fake_.inputPanel(), &player);
+        QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()), &player);
         CDemoDlg demo(backend, fake_.platform());
         EXPECT_EQ(demo.DoModal(), kResultCancel);
     }
@@ -135,7 +196,7 @@ void Click(QWidget* target) {
 }
 
 TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     CDemoDlg demo(backend, fake_.platform());
     QString amountAfterKeys;
     int caretAfterKeys = -1;
@@ -181,7 +242,7 @@ TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
 }
 
 TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     FormDialog form(backend);
     QTimer::singleShot(0, [&] {
         auto* combo = static_cast<QComboBox*>(backend.window().Top()->WidgetFor(kKinds));
@@ -201,7 +262,7 @@ TEST_F(QtBackendTest, DropDownReportsItsPickBeforeTheClosingOfItsList) {
 }
 
 TEST_F(QtBackendTest, WidgetSignalsBecomeModelEvents) {
-    QtBackend backend(fake_.inputPanel());
+    QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()));
     FormDialog form(backend);
     form.SetDate(kDay, Date(2004, 3, 5, 10, 30));
     QTimer::singleShot(0, [&] {

@@ -8,6 +8,7 @@
 #include "platform/DialogBackend.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/SystemServices.h"
+#include "platform/qt/QtLook.h"
 
 namespace tb {
 
@@ -16,9 +17,10 @@ struct QtTimers;
 
 class QtBackend final : public DialogBackend, private ReplayHooks {
   public:
-    // A QApplication must exist. With a player, dialogs play its script instead of waiting for
-    // the user, and message boxes, questions and file choosers take the script's answers.
-    explicit QtBackend(InputPanel& inputPanel, ReplayPlayer* player = nullptr);
+    // A QApplication must exist; `look` carries the program's bitmaps and regional settings.
+    // With a player, dialogs play its script instead of waiting for the user, and message boxes,
+    // questions and file choosers take the script's answers.
+    QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* player = nullptr);
     ~QtBackend() override;
 
     int RunModal(Dialog& dialog) override;

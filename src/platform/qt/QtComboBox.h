@@ -10,8 +10,10 @@ namespace tb {
 
 class QtComboBox final : public QComboBox {
   public:
-    QtComboBox(QWidget* parent, std::function<void()> closed)
-        : QComboBox(parent), closed_(std::move(closed)) {}
+    explicit QtComboBox(QWidget* parent) : QComboBox(parent) {}
+
+    // `closed` runs each time the open list closes.
+    void OnClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
     // Reports only a list that was open: Qt also hides the popup while the model is copied in.
     void hidePopup() override {

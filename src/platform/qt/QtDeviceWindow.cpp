@@ -12,7 +12,6 @@
 #include "platform/qt/QtDialogPage.h"
 #include "platform/qt/QtKeyboardPanel.h"
 #include "platform/qt/QtSurface.h"
-#include "resources/Bitmaps.h"
 
 namespace tb {
 
@@ -21,20 +20,23 @@ namespace {
 // The wait popup's fixed place: 140 x 28 pixels at x 50, y 140.
 constexpr QRect kWaitPlace(50, 140, 140, 28);
 constexpr int kKeyboardButtonSize = 24;
+// The keyboard icon's size when the program has no such bitmap.
+constexpr BitmapSize kKeyboardIconSize{27, 27};
 
-QPixmap KeyboardIcon() {
-    auto size = FindBitmapSize(kBitmapKeyboard).value_or(BitmapSize{27, 27});
+QPixmap KeyboardIcon(const QtLook& look) {
+    auto size = look.bitmaps.Size(look.keyboardBitmap).value_or(kKeyboardIconSize);
     QPixmap pixmap(size.width, size.height);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QtSurface surface(painter);
-    PaintBitmap(surface, kBitmapKeyboard);
+    QtSurface surface(painter, look.bitmaps);
+    look.bitmaps.Paint(surface, look.keyboardBitmap);
     return pixmap;
 }
 
 } // namespace
 
-QtDeviceWindow::QtDeviceWindow(InputPanel& inputPanel) : inputPanel_(inputPanel) {
+QtDeviceWindow::QtDeviceWindow(InputPanel& inputPanel, const QtLook& look)
+    : inputPanel_(inputPanel), look_(look) {
     setWindowTitle(QStringLiteral("Tallybook"));
     setFixedSize(kScreenWidthPixels, kScreenHeight + kMenuBarHeight);
     setFont(QtSurface::DialogFont(Font{}));
@@ -55,7 +57,7 @@ QtDeviceWindow::QtDeviceWindow(InputPanel& inputPanel) : inputPanel_(inputPanel)
     menuBar_->setNativeMenuBar(false);
     menuBar_->setGeometry(0, kScreenHeight, kScreenWidthPixels, kMenuBarHeight);
     auto* keyboardButton = new QToolButton(menuBar_);
-    keyboardButton->setIcon(KeyboardIcon());
+    keyboardButton->setIcon(KeyboardIcon(look_));
     keyboardButton->setIconSize(QSize(kKeyboardButtonSize - 4, kKeyboardButtonSize - 4));
     keyboardButton->setFixedSize(kKeyboardButtonSize, kKeyboardButtonSize);
     keyboardButton->setAutoRaise(true);
@@ -76,7 +78,7 @@ QtDeviceWindow::QtDeviceWindow(InputPanel& inputPanel) : inputPanel_(inputPanel)
 }
 
 QtDialogPage& QtDeviceWindow::Push(Dialog& dialog, std::function<void(Dialog&)> afterEvent) {
-    auto* page = new QtDialogPage(dialog, std::move(afterEvent), screen_);
+    auto* page = new QtDialogPage(dialog, std::move(afterEvent), look_, screen_);
     pages_.push_back(page);
     page->show();
     page->raise();

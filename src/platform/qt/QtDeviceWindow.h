@@ -9,6 +9,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/SystemServices.h"
+#include "platform/qt/QtLook.h"
 
 class QLabel;
 class QMenuBar;
@@ -23,7 +24,7 @@ class QtDeviceWindow final : public QWidget {
     static constexpr int kScreenHeight = 255; // a 157-unit form
     static constexpr int kMenuBarHeight = 26;
 
-    explicit QtDeviceWindow(InputPanel& inputPanel);
+    QtDeviceWindow(InputPanel& inputPanel, const QtLook& look);
 
     // A page for the dialog on top of the others; `afterEvent` runs after each user action.
     QtDialogPage& Push(Dialog& dialog, std::function<void(Dialog&)> afterEvent);
@@ -43,6 +44,7 @@ class QtDeviceWindow final : public QWidget {
     void RebuildMenu(const MenuBar& menu);
 
     InputPanel& inputPanel_;
+    QtLook look_;
     QWidget* screen_;
     QtKeyboardPanel* keyboard_;
     QMenuBar* menuBar_;

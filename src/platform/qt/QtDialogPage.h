@@ -1,5 +1,6 @@
-// The generic adapter of one dialog: builds a widget per control from the model, copies the model
-// into the widgets after every event, and turns widget signals into DialogDriver actions.
+// The generic page of one dialog: builds a widget per control through its kind's adapter, copies
+// the model into the widgets after every event, and delivers widget signals as DialogDriver
+// actions.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
+#include "platform/qt/QtLook.h"
 
 class QEventLoop;
 
@@ -17,9 +19,11 @@ namespace tb {
 class QtDialogPage final : public QWidget {
   public:
     // `afterEvent` runs after every action a widget delivered to the dialog.
-    QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEvent, QWidget* parent);
+    QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEvent, const QtLook& look,
+                 QWidget* parent);
 
     Dialog& dialog() { return dialog_; }
+    const QtLook& look() const { return look_; }
     // Copies the model into the widgets.
     void Sync();
     // The modal loop running this page, when the user drives it.
@@ -29,6 +33,9 @@ class QtDialogPage final : public QWidget {
     void Detach() { detached_ = true; }
     // Delivers a user action to the dialog unless the page is copying the model or detached.
     void Deliver(const std::function<ActionResult(DialogDriver&)>& action);
+    // A change of the model's view state that is no dialog event (a list scrolled by hand),
+    // dropped like an action while the page is copying the model or detached.
+    void UpdateQuietly(const std::function<void(Dialog&)>& change);
     QWidget* WidgetFor(int id) const;
 
   protected:
@@ -38,11 +45,12 @@ class QtDialogPage final : public QWidget {
 
   private:
     QWidget* Make(const Control& control);
-    void SyncControl(const Control& control, QWidget* widget);
+    bool Accepting() const { return !syncing_ && !detached_; }
     void ApplyFocus();
 
     Dialog& dialog_;
     std::function<void(Dialog&)> afterEvent_;
+    QtLook look_;
     std::map<int, QWidget*> widgets_;
     bool syncing_ = false;
     bool detached_ = false;

@@ -9,15 +9,15 @@
 
 namespace tb {
 
-QtOwnerDrawWidget::QtOwnerDrawWidget(Dialog& dialog, int id, std::function<void()> pressed,
+QtOwnerDrawWidget::QtOwnerDrawWidget(Dialog& dialog, int id, const BitmapPainter& bitmaps,
                                      QWidget* parent)
-    : QWidget(parent), dialog_(dialog), id_(id), pressed_(std::move(pressed)) {
+    : QWidget(parent), dialog_(dialog), id_(id), bitmaps_(bitmaps) {
     setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
 void QtOwnerDrawWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    QtSurface surface(painter);
+    QtSurface surface(painter, bitmaps_);
     DialogDriver(dialog_).DrawControl(id_, surface);
 }
 

@@ -5,14 +5,17 @@
 
 #include <QWidget>
 
+#include "platform/BitmapPainter.h"
 #include "platform/Dialog.h"
 
 namespace tb {
 
 class QtOwnerDrawWidget final : public QWidget {
   public:
+    QtOwnerDrawWidget(Dialog& dialog, int id, const BitmapPainter& bitmaps, QWidget* parent);
+
     // `pressed` runs when the stylus is lifted inside the widget.
-    QtOwnerDrawWidget(Dialog& dialog, int id, std::function<void()> pressed, QWidget* parent);
+    void OnPressed(std::function<void()> pressed) { pressed_ = std::move(pressed); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +24,7 @@ class QtOwnerDrawWidget final : public QWidget {
   private:
     Dialog& dialog_;
     int id_;
+    const BitmapPainter& bitmaps_;
     std::function<void()> pressed_;
 };
 

@@ -1,10 +1,8 @@
-// Drawing calls mapped onto QPainter; bitmaps come from the resources' vector drawings.
+// Drawing calls mapped onto QPainter; bitmaps come from the painter the program hands in.
 #include "platform/qt/QtSurface.h"
 
 #include <QFontMetrics>
 #include <QPolygon>
-
-#include "resources/Bitmaps.h"
 
 namespace tb {
 
@@ -104,7 +102,7 @@ void QtSurface::Bitmap(int bitmapId, Point at, const Rect& clip) {
     painter_.save();
     painter_.setClipRect(ToQRect(clip), Qt::IntersectClip);
     painter_.translate(at.x, at.y);
-    PaintBitmap(*this, bitmapId);
+    (void)bitmaps_.Paint(*this, bitmapId); // an unknown id draws nothing
     painter_.restore();
 }
 

@@ -3,13 +3,16 @@
 
 #include <QPainter>
 
+#include "platform/BitmapPainter.h"
 #include "platform/Surface.h"
 
 namespace tb {
 
 class QtSurface final : public Surface {
   public:
-    explicit QtSurface(QPainter& painter) : painter_(painter) {}
+    // Bitmaps are drawn by `bitmaps`, the program's own.
+    QtSurface(QPainter& painter, const BitmapPainter& bitmaps)
+        : painter_(painter), bitmaps_(bitmaps) {}
 
     void FillRect(const Rect& rect, Rgb color) override;
     void FillRoundRect(const Rect& rect, int radius, Rgb color) override;
@@ -34,6 +37,7 @@ class QtSurface final : public Surface {
 
   private:
     QPainter& painter_;
+    const BitmapPainter& bitmaps_;
 };
 
 } // namespace tb

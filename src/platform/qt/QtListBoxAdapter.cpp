@@ -1,0 +1,51 @@
+// List boxes as QListWidget.
+#include "platform/qt/QtListBoxAdapter.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "platform/qt/QtDialogPage.h"
+#include "platform/qt/QtWidgetText.h"
+
+namespace tb {
+
+QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
+    auto* list = new QListWidget(&page);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setFocusPolicy(Qt::NoFocus);
+    return list;
+}
+
+void QtListBoxAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) const {
+    auto* list = static_cast<QListWidget*>(&widget);
+    QObject::connect(list, &QListWidget::currentRowChanged, &page, [page = &page, id](int row) {
+        if (row >= 0)
+            page->Deliver([&](DialogDriver& d) { return d.Select(id, row); });
+    });
+    // Scrolling the list is no event of the dialog; the model only remembers the first row.
+    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, &page,
+                     [page = &page, id](int top) {
+                         page->UpdateQuietly([id, top](Dialog& dialog) {
+                             if (Control* control = dialog.FindControl(id))
+                                 control->topIndex = top;
+                         });
+                     });
+}
+
+void QtListBoxAdapter::Sync(const Control& control, QWidget& widget) const {
+    auto& list = static_cast<QListWidget&>(widget);
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown << list.item(i)->text();
+    QStringList items = ToQStringList(control.items);
+    if (shown != items) {
+        list.clear();
+        list.addItems(items);
+    }
+    list.setCurrentRow(control.selection);
+    if (control.selection == kNoSelection)
+        list.clearSelection();
+    list.verticalScrollBar()->setValue(control.topIndex);
+}
+
+} // namespace tb

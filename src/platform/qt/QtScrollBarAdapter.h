@@ -1,0 +1,15 @@
+// Vertical scroll bars as QScrollBar; the model's scrolling rule places the thumb.
+#pragma once
+
+#include "platform/qt/QtControlAdapter.h"
+
+namespace tb {
+
+class QtScrollBarAdapter final : public QtControlAdapter {
+  public:
+    QWidget* Create(const Control& control, QtDialogPage& page) const override;
+    void Connect(int id, QWidget& widget, QtDialogPage& page) const override;
+    void Sync(const Control& control, QWidget& widget) const override;
+};
+
+} // namespace tb
