@@ -1,9 +1,13 @@
 // The maintenance pass: due occurrences of series, effective flags, the due prompt and the
 // links between generated transfer halves.
+#include <algorithm>
+#include <cstring>
+
 #include "BalanceLedger.h"
 
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Maintenance.h"
+#include "storage/RecordFormat.h"
 
 namespace tb {
 namespace {
@@ -137,6 +141,43 @@ TEST_F(Maintenance, StoresTheOccurrencesOfASeriesStartedLate) {
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     EXPECT_EQ(Operations().size(), 3u);
     EXPECT_EQ(app.counts().operations, 3u);
+}
+
+TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
+    // Three occurrences are due but the operation table has room for one more record only: the
+    // pass must not end the series nor store a part of it.
+    OperationRecord op =
+        Repeating(Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0);
+    op.typeKey = car;
+    const std::uint32_t series = AddSeries(op);
+    OperationRecord filler = Expense(quiet, 1, Date(2004, 3, 1));
+    filler.flags = kOpEffective;
+    Table<OperationRecord>& operations = app.tables().operations;
+    const WriteResult filled = app.tables().Apply([&] {
+        WriteResult result = WriteResult::Done();
+        while (result && operations.Count() < kMaxTableCount - 1)
+            result = operations.Insert(filler);
+        return result;
+    });
+    ASSERT_TRUE(filled);
+    const auto before = Operations();
+
+    const WriteResult pass = app.RunMaintenance(0, nullptr);
+    EXPECT_FALSE(pass);
+    const auto after = Operations();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_TRUE(Get(series).flags & kOpRepetitive);
+    EXPECT_TRUE(
+        std::equal(after.begin(), after.end(), before.begin(), [](const auto& a, const auto& b) {
+            return a.key == b.key && std::memcmp(&a.op, &b.op, sizeof a.op) == 0;
+        }));
+
+    // The file holds the same: reopened, the series is still running.
+    const std::string path = app.ledger().Path();
+    app.CloseLedger();
+    ASSERT_TRUE(app.OpenLedger(path));
+    EXPECT_EQ(app.tables().operations.Count(), before.size());
+    EXPECT_TRUE(Get(series).flags & kOpRepetitive);
 }
 
 TEST_F(Maintenance, StopsWhenTheRepetitionsRunOut) {
