@@ -1,0 +1,60 @@
+// An import staging file as the bank file readers use it.
+#include "ledger/ImportStaging.h"
+
+#include <algorithm>
+
+#include "ledger/Records.h"
+#include "storage/RecordFormat.h"
+
+namespace tb {
+
+namespace {
+
+// The engine grows a full table by 10 slots, moving the whole data area each time; a statement
+// of tens of thousands of rows grows table J ahead instead, doubling it.
+constexpr unsigned kMinimumGrowth = 64;
+
+} // namespace
+
+ImportStaging::ImportStaging(FileSystem& files, RandomSource& random, std::string path)
+    : file_(files, random, std::move(path)) {}
+
+bool ImportStaging::Create() {
+    if (!file_.Create() || !file_.Open())
+        return false;
+    for (const TableInfo& table : file_.Directory()) {
+        if (table.name == kOperationTable)
+            capacity_ = table.capacity;
+    }
+    return true;
+}
+
+bool ImportStaging::Append(const void* row, std::size_t size) {
+    if (size != kImportedOperationSize || !file_.IsOpen())
+        return false;
+    const unsigned count = file_.Count(kOperationTable);
+    if (count >= kMaxTableCount)
+        return false;
+    if (count >= capacity_) {
+        const unsigned growth =
+            std::min<unsigned>(std::max(count, kMinimumGrowth), kMaxTableCount - capacity_);
+        if (!file_.GrowTable(kOperationTable, growth))
+            return false;
+        capacity_ += growth;
+    }
+    return file_.Insert(kOperationTable, row, size);
+}
+
+bool ImportStaging::Read(unsigned index, void* row, std::size_t size) const {
+    return file_.Read(index, kOperationTable, row, size);
+}
+
+unsigned ImportStaging::Count() const {
+    return file_.Count(kOperationTable);
+}
+
+bool ImportStaging::Remove() {
+    return file_.RemoveFile();
+}
+
+} // namespace tb
