@@ -65,8 +65,8 @@ BankAmount ParseBankAmount(std::string_view text, LoneSeparator lone) {
     std::size_t i = 0;
     for (; i < number.size() && i != decimal; ++i) {
         if (IsDigit(number[i]))
-            integer = std::min(integer * 10 + static_cast<unsigned>(number[i] - '0'),
-                               kMaxIntegerPart);
+            integer =
+                std::min(integer * 10 + static_cast<unsigned>(number[i] - '0'), kMaxIntegerPart);
     }
     std::uint64_t cents = 0;
     if (decimal != kNoSeparator) {

@@ -30,9 +30,8 @@ struct Direction {
     const char* text;
     bool income;
 };
-constexpr Direction kDirections[] = {{"d", false},     {"-", false},     {"debit", false},
-                                     {"af", false},    {"c", true},      {"+", true},
-                                     {"credit", true}, {"bij", true}};
+constexpr Direction kDirections[] = {{"d", false}, {"-", false}, {"debit", false}, {"af", false},
+                                     {"c", true},  {"+", true},  {"credit", true}, {"bij", true}};
 
 char SeparatorOf(const ImportProfileRecord& profile) {
     if (profile.fileType == kFileTypeTsv)
@@ -226,8 +225,7 @@ CsvFileReader::LineOutcome CsvFileReader::ReadGenericLine(std::string_view line,
     if (!dateField)
         return LineOutcome::Handled;
     std::optional<LedgerDate> date;
-    if (GenericDate(*dateField, profile.fileDateOrder, context.now, date) ==
-        LineOutcome::Rejected)
+    if (GenericDate(*dateField, profile.fileDateOrder, context.now, date) == LineOutcome::Rejected)
         return LineOutcome::Rejected;
     if (!date)
         return LineOutcome::Handled;

@@ -15,8 +15,8 @@ inline constexpr std::size_t kHintInputLimit = 21;
 
 // One row of table J of an import staging file; every byte 0 before a reader fills it.
 struct ImportedOperationRecord {
-    OperationRecord operation; // amount (a magnitude), income flag, date at 12:00, memo
-    char typeHint[kHintSize];  // text naming a type, at most 21 characters
+    OperationRecord operation;    // amount (a magnitude), income flag, date at 12:00, memo
+    char typeHint[kHintSize];     // text naming a type, at most 21 characters
     char modeHint[kModeHintSize]; // text naming a payment mode, at most 21 characters
 };
 
