@@ -53,6 +53,10 @@ unsigned ImportStaging::Count() const {
     return file_.Count(kOperationTable);
 }
 
+void ImportStaging::Close() {
+    file_.Close();
+}
+
 bool ImportStaging::Remove() {
     return file_.RemoveFile();
 }

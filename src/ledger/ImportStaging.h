@@ -24,6 +24,8 @@ class ImportStaging {
     [[nodiscard]] bool Append(const void* row, std::size_t size);
     [[nodiscard]] bool Read(unsigned index, void* row, std::size_t size) const;
     unsigned Count() const;
+    // Closes the file, leaving it for the import run that reads it.
+    void Close();
     // Closes and deletes the file.
     bool Remove();
 
