@@ -15,7 +15,10 @@ constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 } // namespace
 
 BankFileInput::BankFileInput(File& file, std::uint64_t start)
-    : file_(file), buffer_(kBufferSize), bufferStart_(start), next_(start) {
+    : file_(file), bufferStart_(start), next_(start) {
+    // Small files get a buffer of their size.
+    const std::uint64_t length = file_.Length();
+    buffer_.resize(std::min<std::uint64_t>(kBufferSize, length > start ? length - start : 1));
     if (start != 0)
         return;
     unsigned char head[sizeof kByteOrderMark] = {};

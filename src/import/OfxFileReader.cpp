@@ -131,16 +131,26 @@ template <std::size_t N> std::string_view TextOf(const char (&field)[N]) {
     return TextOf(field, N);
 }
 
-// Position of the last <BANKTRANLIST> of the file, if any.
-std::optional<std::uint64_t> LastListStart(File& file) {
+// One pass over the file: the position of its last <BANKTRANLIST>, if any, and whether the whole
+// file is UTF-8.
+std::optional<std::uint64_t> LastListStart(File& file, bool& utf8) {
     BankFileInput input(file);
-    OfxElements elements(input);
-    OfxElement element;
+    Utf8Validator check;
     std::optional<std::uint64_t> start;
-    while (elements.Next(element)) {
-        if (element.tag == kListStart)
-            start = element.position;
+    std::uint64_t tagPosition = 0;
+    std::size_t matched = kListStart.size(); // how much of "<BANKTRANLIST>" the bytes match
+    for (int c = input.Next(); c != kEndOfInput; c = input.Next()) {
+        check.Feed(static_cast<unsigned char>(c));
+        if (c == kTagStart) {
+            tagPosition = input.Position() - 1;
+            matched = 1;
+        } else if (matched < kListStart.size()) {
+            matched = kListStart[matched] == c ? matched + 1 : kListStart.size() + 1;
+            if (matched == kListStart.size())
+                start = tagPosition;
+        }
     }
+    utf8 = check.Valid();
     return start;
 }
 
@@ -214,10 +224,10 @@ BankReadResult OfxFileReader::Read(File& file, const ImportProfileRecord& profil
                                    BankReadContext& context) {
     BankReadResult result;
     // Only the last list counts: find it first, so nothing staged has to be taken back.
-    const std::optional<std::uint64_t> listStart = LastListStart(file);
+    bool utf8 = false;
+    const std::optional<std::uint64_t> listStart = LastListStart(file, utf8);
     if (!listStart)
         return result;
-    const bool utf8 = HoldsUtf8(file);
     BankFileInput input(file, *listStart);
     OfxElements elements(input);
     OfxElement element;
