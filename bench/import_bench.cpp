@@ -132,6 +132,8 @@ tb::ImportProfileRecord OfxProfile() {
     return profile;
 }
 
+// Peak resident memory of the process so far: the counting benchmarks run first, so theirs is the
+// readers' own.
 void ReportMemory(benchmark::State& state, const std::string& path) {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -181,17 +183,17 @@ void BM_CsvRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvRead100k)->Unit(benchmark::kMillisecond);
 
-void BM_CsvReadIntoStaging65k(benchmark::State& state) {
-    ReadStaging(state, tb::CsvFileReader(), Statements::Get().Csv(kStagedTransactions),
-                CsvProfile(), kStagedTransactions);
-}
-BENCHMARK(BM_CsvReadIntoStaging65k)->Unit(benchmark::kMillisecond);
-
 void BM_OfxRead100k(benchmark::State& state) {
     ReadCounting(state, tb::OfxFileReader(), Statements::Get().Ofx(kManyTransactions), OfxProfile(),
                  kManyTransactions);
 }
 BENCHMARK(BM_OfxRead100k)->Unit(benchmark::kMillisecond);
+
+void BM_CsvReadIntoStaging65k(benchmark::State& state) {
+    ReadStaging(state, tb::CsvFileReader(), Statements::Get().Csv(kStagedTransactions),
+                CsvProfile(), kStagedTransactions);
+}
+BENCHMARK(BM_CsvReadIntoStaging65k)->Unit(benchmark::kMillisecond);
 
 void BM_OfxReadIntoStaging65k(benchmark::State& state) {
     ReadStaging(state, tb::OfxFileReader(), Statements::Get().Ofx(kStagedTransactions),

@@ -1,8 +1,6 @@
 // An import staging file as the bank file readers use it.
 #include "ledger/ImportStaging.h"
 
-#include <algorithm>
-
 #include "ledger/Records.h"
 #include "storage/RecordFormat.h"
 
@@ -10,9 +8,10 @@ namespace tb {
 
 namespace {
 
-// The engine grows a full table by 10 slots, moving the whole data area each time; a statement
-// of tens of thousands of rows grows table J ahead instead, doubling it.
-constexpr unsigned kMinimumGrowth = 64;
+// The engine grows a full table by 10 slots, moving the whole data area (and writing it again)
+// each time. A statement that fills the first slots of table J is a long one: the table is then
+// grown once to the most it can hold (12 bytes a slot, under 800 KB), so the rows are never
+// moved again.
 
 } // namespace
 
@@ -36,8 +35,7 @@ bool ImportStaging::Append(const void* row, std::size_t size) {
     if (count >= kMaxTableCount)
         return false;
     if (count >= capacity_) {
-        const unsigned growth =
-            std::min<unsigned>(std::max(count, kMinimumGrowth), kMaxTableCount - capacity_);
+        const unsigned growth = kMaxTableCount - capacity_;
         if (!file_.GrowTable(kOperationTable, growth))
             return false;
         capacity_ += growth;
