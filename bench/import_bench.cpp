@@ -11,8 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "import/CsvFileReader.h"
-#include "import/OfxFileReader.h"
+#include "import/BankFileReaders.h"
 #include "import/StagingSink.h"
 #include "ledger/ImportStaging.h"
 #include "platform/PosixFileSystem.h"
@@ -141,14 +140,15 @@ void ReportMemory(benchmark::State& state, const std::string& path) {
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-template <typename Reader>
-void ReadCounting(benchmark::State& state, Reader reader, const std::string& path,
+void ReadCounting(benchmark::State& state, const std::string& path,
                   const tb::ImportProfileRecord& profile, unsigned expected) {
     Statements& statements = Statements::Get();
     for (auto _ : state) {
         CountingSink sink;
         tb::BankReadContext context{kNow, {}, &sink};
-        const tb::BankReadResult result = reader.Read(statements.files, path, profile, context);
+        tb::CsvFileReader csv;
+        const tb::BankReadResult result =
+            tb::ReadBankFile(statements.files, path, profile, context, csv);
         if (sink.count != expected || result.stagingFailed)
             state.SkipWithError("not every transaction was read");
     }
@@ -156,8 +156,7 @@ void ReadCounting(benchmark::State& state, Reader reader, const std::string& pat
     ReportMemory(state, path);
 }
 
-template <typename Reader>
-void ReadStaging(benchmark::State& state, Reader reader, const std::string& path,
+void ReadStaging(benchmark::State& state, const std::string& path,
                  const tb::ImportProfileRecord& profile, unsigned expected) {
     Statements& statements = Statements::Get();
     for (auto _ : state) {
@@ -166,7 +165,9 @@ void ReadStaging(benchmark::State& state, Reader reader, const std::string& path
             state.SkipWithError("staging file not created");
         tb::StagingSink sink(staging);
         tb::BankReadContext context{kNow, {}, &sink};
-        const tb::BankReadResult result = reader.Read(statements.files, path, profile, context);
+        tb::CsvFileReader csv;
+        const tb::BankReadResult result =
+            tb::ReadBankFile(statements.files, path, profile, context, csv);
         if (staging.Count() != expected || result.stagingFailed)
             state.SkipWithError("not every transaction was staged");
         state.PauseTiming();
@@ -178,26 +179,24 @@ void ReadStaging(benchmark::State& state, Reader reader, const std::string& path
 }
 
 void BM_CsvRead100k(benchmark::State& state) {
-    ReadCounting(state, tb::CsvFileReader(), Statements::Get().Csv(kManyTransactions), CsvProfile(),
-                 kManyTransactions);
+    ReadCounting(state, Statements::Get().Csv(kManyTransactions), CsvProfile(), kManyTransactions);
 }
 BENCHMARK(BM_CsvRead100k)->Unit(benchmark::kMillisecond);
 
 void BM_OfxRead100k(benchmark::State& state) {
-    ReadCounting(state, tb::OfxFileReader(), Statements::Get().Ofx(kManyTransactions), OfxProfile(),
-                 kManyTransactions);
+    ReadCounting(state, Statements::Get().Ofx(kManyTransactions), OfxProfile(), kManyTransactions);
 }
 BENCHMARK(BM_OfxRead100k)->Unit(benchmark::kMillisecond);
 
 void BM_CsvReadIntoStaging65k(benchmark::State& state) {
-    ReadStaging(state, tb::CsvFileReader(), Statements::Get().Csv(kStagedTransactions),
-                CsvProfile(), kStagedTransactions);
+    ReadStaging(state, Statements::Get().Csv(kStagedTransactions), CsvProfile(),
+                kStagedTransactions);
 }
 BENCHMARK(BM_CsvReadIntoStaging65k)->Unit(benchmark::kMillisecond);
 
 void BM_OfxReadIntoStaging65k(benchmark::State& state) {
-    ReadStaging(state, tb::OfxFileReader(), Statements::Get().Ofx(kStagedTransactions),
-                OfxProfile(), kStagedTransactions);
+    ReadStaging(state, Statements::Get().Ofx(kStagedTransactions), OfxProfile(),
+                kStagedTransactions);
 }
 BENCHMARK(BM_OfxReadIntoStaging65k)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The reader a profile's file type selects.
 #include "import/BankFileReaders.h"
 
+#include "import/BankFileInput.h"
 #include "import/OfxFileReader.h"
 #include "import/QifFileReader.h"
 
@@ -9,15 +10,18 @@ namespace tb {
 BankReadResult ReadBankFile(FileSystem& files, const std::string& path,
                             const ImportProfileRecord& profile, BankReadContext& context,
                             CsvFileReader& csv) {
+    std::unique_ptr<File> file = OpenBankFile(files, path);
+    if (!file)
+        return {};
     switch (profile.fileType) {
     case kFileTypeQif:
-        return QifFileReader().Read(files, path, profile, context);
+        return QifFileReader().Read(*file, profile, context);
     case kFileTypeOfx:
-        return OfxFileReader().Read(files, path, profile, context);
+        return OfxFileReader().Read(*file, profile, context);
     case kFileTypeCsv:
     case kFileTypeTsv:
     case kFileTypeOwnCsv:
-        return csv.Read(files, path, profile, context);
+        return csv.Read(*file, profile, context);
     default:
         return {};
     }

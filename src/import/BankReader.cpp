@@ -8,6 +8,14 @@
 
 namespace tb {
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 void StoreBankText(char* field, std::size_t fieldSize, std::string_view text, std::size_t limit) {
     std::memset(field, 0, fieldSize);
     const std::size_t length = std::min({text.size(), limit, fieldSize - 1});

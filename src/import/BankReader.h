@@ -24,6 +24,9 @@ struct [[nodiscard]] BankReadResult {
     bool stagingFailed = false;
 };
 
+// The text without the blanks and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // Stores Windows-1252 text in a record field: at most limit characters (and what the field
 // holds with its NUL), control characters as blanks, the rest of the field zeroed.
 void StoreBankText(char* field, std::size_t fieldSize, std::string_view text, std::size_t limit);

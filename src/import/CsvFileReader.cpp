@@ -51,14 +51,6 @@ void AppendBounded(std::string& field, char c) {
         field += c;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The three parts of a date cut at two separators; false without the second one.
 bool CutDate(std::string_view text, char separator, std::string_view parts[3]) {
     const std::size_t first = text.find(separator);
@@ -142,20 +134,12 @@ CsvFields SplitCsvLine(std::string_view line, char separator) {
 }
 
 std::optional<bool> DirectionIsIncome(std::string_view field) {
-    const std::string_view text = Trimmed(field);
+    const std::string_view text = TrimBlanks(field);
     for (const Direction& direction : kDirections) {
         if (CompareNoCase(text, direction.text) == 0)
             return direction.income;
     }
     return std::nullopt;
-}
-
-BankReadResult CsvFileReader::Read(FileSystem& files, const std::string& path,
-                                   const ImportProfileRecord& profile, BankReadContext& context) {
-    std::unique_ptr<File> file = OpenBankFile(files, path);
-    if (!file)
-        return {};
-    return Read(*file, profile, context);
 }
 
 BankReadResult CsvFileReader::Read(File& file, const ImportProfileRecord& profile,

@@ -52,10 +52,7 @@ std::optional<bool> DirectionIsIncome(std::string_view field);
 
 class CsvFileReader {
   public:
-    // Reads every line of the file; the count is the lines not rejected. A file that cannot be
-    // opened gives 0.
-    BankReadResult Read(FileSystem& files, const std::string& path,
-                        const ImportProfileRecord& profile, BankReadContext& context);
+    // Reads every line of the file; the count is the lines not rejected.
     BankReadResult Read(File& file, const ImportProfileRecord& profile, BankReadContext& context);
 
     // The date of the last line staged from a generic file, kept for the whole run: a

@@ -212,14 +212,6 @@ bool ConvertOfxTransaction(const OfxTransaction& transaction, std::string_view p
     return true;
 }
 
-BankReadResult OfxFileReader::Read(FileSystem& files, const std::string& path,
-                                   const ImportProfileRecord& profile, BankReadContext& context) {
-    std::unique_ptr<File> file = OpenBankFile(files, path);
-    if (!file)
-        return {};
-    return Read(*file, profile, context);
-}
-
 BankReadResult OfxFileReader::Read(File& file, const ImportProfileRecord& profile,
                                    BankReadContext& context) {
     BankReadResult result;

@@ -22,9 +22,7 @@ bool ConvertOfxTransaction(const OfxTransaction& transaction, std::string_view p
 class OfxFileReader {
   public:
     // Every "<" starts an element, wherever it stands. Only the transactions of the last
-    // <BANKTRANLIST> count; the count is those retained. A file that cannot be opened gives 0.
-    BankReadResult Read(FileSystem& files, const std::string& path,
-                        const ImportProfileRecord& profile, BankReadContext& context);
+    // <BANKTRANLIST> count; the count is those retained.
     BankReadResult Read(File& file, const ImportProfileRecord& profile, BankReadContext& context);
 };
 

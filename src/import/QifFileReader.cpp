@@ -27,14 +27,6 @@ constexpr char kCategorySeparator = ':';
 constexpr std::string_view kTypePrefix = "!type:";
 constexpr const char* kTransactionSections[] = {"bank", "cash", "ccard", "oth a", "oth l"};
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The first separator of a QIF date is "/", else ".", else "-"; the second the same "." or "-"
 // again, else an apostrophe, else a "/".
 bool CutQifDate(std::string_view date, std::string_view parts[3]) {
@@ -65,7 +57,7 @@ bool CutQifDate(std::string_view date, std::string_view parts[3]) {
 std::string QifMemo(const QifTransaction& transaction) {
     // The number's leading digits as a decimal integer, without leading zeros; 0 gives nothing.
     std::string memo;
-    std::string_view number = Trimmed(transaction.number);
+    std::string_view number = TrimBlanks(transaction.number);
     while (!number.empty() && number.front() == '0')
         number.remove_prefix(1);
     for (char c : number) {
@@ -99,11 +91,11 @@ bool QifTransaction::Empty() const {
 }
 
 bool IsQifTransactionHeader(std::string_view line) {
-    line = Trimmed(line);
+    line = TrimBlanks(line);
     if (line.size() < kTypePrefix.size() ||
         CompareNoCase(line.substr(0, kTypePrefix.size()), kTypePrefix) != 0)
         return false;
-    const std::string_view section = Trimmed(line.substr(kTypePrefix.size()));
+    const std::string_view section = TrimBlanks(line.substr(kTypePrefix.size()));
     for (const char* name : kTransactionSections) {
         if (CompareNoCase(section, name) == 0)
             return true;
@@ -144,14 +136,6 @@ bool ConvertQifTransaction(const QifTransaction& transaction, const ImportProfil
                   kQifTextLength);
     StoreBankText(record.modeHint, kModeHintSize, transaction.number, kQifTextLength);
     return true;
-}
-
-BankReadResult QifFileReader::Read(FileSystem& files, const std::string& path,
-                                   const ImportProfileRecord& profile, BankReadContext& context) {
-    std::unique_ptr<File> file = OpenBankFile(files, path);
-    if (!file)
-        return {};
-    return Read(*file, profile, context);
 }
 
 BankReadResult QifFileReader::Read(File& file, const ImportProfileRecord& profile,

@@ -27,9 +27,7 @@ bool ConvertQifTransaction(const QifTransaction& transaction, const ImportProfil
 class QifFileReader {
   public:
     // Skips every list section up to the first transaction section and reads that one; the
-    // count is its transactions. A file that cannot be opened, or has no such section, gives 0.
-    BankReadResult Read(FileSystem& files, const std::string& path,
-                        const ImportProfileRecord& profile, BankReadContext& context);
+    // count is its transactions. A file without such a section gives 0.
     BankReadResult Read(File& file, const ImportProfileRecord& profile, BankReadContext& context);
 };
 

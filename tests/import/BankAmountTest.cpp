@@ -3,10 +3,13 @@
 
 #include <cmath>
 
+#include "ReaderFixture.h"
 #include "import/BankAmount.h"
 
 namespace tb {
 namespace {
+
+using testing::AmountOfCents;
 
 struct AmountCase {
     const char* text;
@@ -15,34 +18,30 @@ struct AmountCase {
     bool negative;
 };
 
-// The value the amount rule gives: (integer x 100 + cents) x 0.01 in single precision.
-float Rule(long long cents) {
-    return static_cast<float>(cents) * 0.01f;
-}
-
 TEST(BankAmount, ReadsSeparatorsSignsAndSymbolsAroundTheNumber) {
     const AmountCase cases[] = {
-        {"1234,56", LoneSeparator::Decimal, Rule(123456), false},
-        {"12.5", LoneSeparator::Decimal, Rule(1250), false},
-        {"-0,50", LoneSeparator::Decimal, Rule(50), true},
-        {"1 234,56", LoneSeparator::Decimal, Rule(123456), false},
-        {"1.234,56", LoneSeparator::Decimal, Rule(123456), false},
-        {"-$7,971.39", LoneSeparator::Decimal, Rule(797139), true},
+        {"1234,56", LoneSeparator::Decimal, AmountOfCents(123456), false},
+        {"12.5", LoneSeparator::Decimal, AmountOfCents(1250), false},
+        {"-0,50", LoneSeparator::Decimal, AmountOfCents(50), true},
+        {"1 234,56", LoneSeparator::Decimal, AmountOfCents(123456), false},
+        {"1.234,56", LoneSeparator::Decimal, AmountOfCents(123456), false},
+        {"-$7,971.39", LoneSeparator::Decimal, AmountOfCents(797139), true},
         {"1\xC2\xA0"
          "234,56 \xE2\x82\xAC",
-         LoneSeparator::Decimal, Rule(123456), false},
+         LoneSeparator::Decimal, AmountOfCents(123456), false},
         {"\xA0"
          "1\xA0"
          "234,56 \x80",
-         LoneSeparator::Decimal, Rule(123456), false},
-        {"EUR -1.234.567,8", LoneSeparator::Decimal, Rule(123456780), true},
-        {"1.234.567", LoneSeparator::Decimal, Rule(123456700), false},
-        {"12,345", LoneSeparator::Decimal, Rule(1234), false}, // two decimals kept, no rounding
-        {"2500", LoneSeparator::Decimal, Rule(250000), false},
-        {"-1,234.50", LoneSeparator::QifComma, Rule(123450), true},
-        {"1,234", LoneSeparator::QifComma, Rule(123400), false},
-        {"12,5", LoneSeparator::QifComma, Rule(1250), false},
-        {"1,000.00", LoneSeparator::QifComma, Rule(100000), false},
+         LoneSeparator::Decimal, AmountOfCents(123456), false},
+        {"EUR -1.234.567,8", LoneSeparator::Decimal, AmountOfCents(123456780), true},
+        {"1.234.567", LoneSeparator::Decimal, AmountOfCents(123456700), false},
+        {"12,345", LoneSeparator::Decimal, AmountOfCents(1234),
+         false}, // two decimals kept, no rounding
+        {"2500", LoneSeparator::Decimal, AmountOfCents(250000), false},
+        {"-1,234.50", LoneSeparator::QifComma, AmountOfCents(123450), true},
+        {"1,234", LoneSeparator::QifComma, AmountOfCents(123400), false},
+        {"12,5", LoneSeparator::QifComma, AmountOfCents(1250), false},
+        {"1,000.00", LoneSeparator::QifComma, AmountOfCents(100000), false},
     };
     for (const AmountCase& c : cases) {
         SCOPED_TRACE(c.text);

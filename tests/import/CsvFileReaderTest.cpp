@@ -8,6 +8,7 @@
 namespace tb {
 namespace {
 
+using testing::AmountOfCents;
 using testing::Date;
 using testing::IsIncome;
 using testing::Memo;
@@ -24,10 +25,6 @@ Reading Read(std::string_view text, const ImportProfileRecord& profile = kSigned
     return ReadText(reader, text, profile);
 }
 
-float Rule(long long cents) {
-    return static_cast<float>(cents) * 0.01f;
-}
-
 TEST(CsvFileReader, CrLfCrAndLfLineEndsReadAlike) {
     const std::string lines[] = {"05/03/2004;-12,50;one", "06/03/2004;3,00;two", "",
                                  "07/03/2004;\"1.234,56\";three"};
@@ -39,7 +36,7 @@ TEST(CsvFileReader, CrLfCrAndLfLineEndsReadAlike) {
         ASSERT_EQ(reading.staged.size(), 3u) << "line end " << int(end[0]);
         EXPECT_EQ(reading.count, 3u); // the empty line is skipped
         EXPECT_EQ(Memo(reading.staged[0]), "one");
-        EXPECT_EQ(reading.staged[2].operation.amount, Rule(123456));
+        EXPECT_EQ(reading.staged[2].operation.amount, AmountOfCents(123456));
         EXPECT_EQ(reading.staged[2].operation.date, Date(2004, 3, 7, 12));
     }
 }
@@ -49,13 +46,13 @@ TEST(CsvFileReader, SignedAmountColumnGivesMagnitudeAndDirection) {
         const char* field;
         float amount;
         bool income;
-    } cases[] = {{"1234,56", Rule(123456), true},
-                 {"12.5", Rule(1250), true},
-                 {"-0,50", Rule(50), false},
-                 {"\"1 234,56\"", Rule(123456), true},
-                 {"1.234,56", Rule(123456), true},
-                 {"\"-$7,971.39\"", Rule(797139), false},
-                 {"\"1 234,56 \xE2\x82\xAC\"", Rule(123456), true}};
+    } cases[] = {{"1234,56", AmountOfCents(123456), true},
+                 {"12.5", AmountOfCents(1250), true},
+                 {"-0,50", AmountOfCents(50), false},
+                 {"\"1 234,56\"", AmountOfCents(123456), true},
+                 {"1.234,56", AmountOfCents(123456), true},
+                 {"\"-$7,971.39\"", AmountOfCents(797139), false},
+                 {"\"1 234,56 \xE2\x82\xAC\"", AmountOfCents(123456), true}};
     for (const Case& c : cases) {
         const Reading reading = Read(std::string("05/03/2004;") + c.field + ";x\n");
         ASSERT_EQ(reading.staged.size(), 1u) << c.field;
@@ -73,12 +70,12 @@ TEST(CsvFileReader, DebitOfZeroReadsTheCreditColumn) {
                                  profile);
     ASSERT_EQ(reading.staged.size(), 3u);
     EXPECT_TRUE(IsIncome(reading.staged[0]));
-    EXPECT_EQ(reading.staged[0].operation.amount, Rule(1500));
+    EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(1500));
     EXPECT_FALSE(IsIncome(reading.staged[1]));
-    EXPECT_EQ(reading.staged[1].operation.amount, Rule(150000));
+    EXPECT_EQ(reading.staged[1].operation.amount, AmountOfCents(150000));
     // A credit written negative is money going out, kept as a magnitude.
     EXPECT_FALSE(IsIncome(reading.staged[2]));
-    EXPECT_EQ(reading.staged[2].operation.amount, Rule(250));
+    EXPECT_EQ(reading.staged[2].operation.amount, AmountOfCents(250));
 }
 
 TEST(CsvFileReader, LinesWithoutAmountColumnsStageNothing) {
@@ -103,13 +100,13 @@ TEST(CsvFileReader, DirectionColumnGivesTheUnsignedAmountItsSign) {
             Read(std::string("05/03/2004;\"") + c.sign + "\";\"2500\"\n", profile);
         ASSERT_EQ(reading.staged.size(), 1u) << c.sign;
         EXPECT_EQ(IsIncome(reading.staged[0]), c.income) << c.sign;
-        EXPECT_EQ(reading.staged[0].operation.amount, Rule(250000));
+        EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(250000));
     }
     // A signed amount with a "D" is still an expense of its magnitude.
     const Reading negative = Read("05/03/2004;D;-7,02\n", profile);
     ASSERT_EQ(negative.staged.size(), 1u);
     EXPECT_FALSE(IsIncome(negative.staged[0]));
-    EXPECT_EQ(negative.staged[0].operation.amount, Rule(702));
+    EXPECT_EQ(negative.staged[0].operation.amount, AmountOfCents(702));
 }
 
 TEST(CsvFileReader, DateFormsOfEachOrder) {
@@ -248,8 +245,8 @@ TEST(CsvFileReader, ScopeFilterDecidesWhatIsStaged) {
         Read("29/02/2004;1\n01/03/2004;2\n04/03/2004;3\n05/03/2004;4\n", profile);
     EXPECT_EQ(reading.count, 4u);
     ASSERT_EQ(reading.staged.size(), 2u);
-    EXPECT_EQ(reading.staged[0].operation.amount, Rule(200));
-    EXPECT_EQ(reading.staged[1].operation.amount, Rule(300));
+    EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(200));
+    EXPECT_EQ(reading.staged[1].operation.amount, AmountOfCents(300));
 }
 
 TEST(CsvFileReader, RefusedAppendStopsTheReading) {
@@ -259,16 +256,6 @@ TEST(CsvFileReader, RefusedAppendStopsTheReading) {
     EXPECT_TRUE(reading.stagingFailed);
     EXPECT_EQ(reading.staged.size(), 1u);
     EXPECT_EQ(reading.count, 1u);
-}
-
-TEST(CsvFileReader, FileThatCannotBeOpenedGivesZero) {
-    testing::FakePlatform fake;
-    testing::VectorSink sink;
-    BankReadContext context{testing::kReaderNow, {}, &sink};
-    const BankReadResult result =
-        CsvFileReader().Read(fake.files(), fake.root().File("missing.csv"), kSigned, context);
-    EXPECT_EQ(result.count, 0u);
-    EXPECT_FALSE(result.stagingFailed);
 }
 
 // The system's own CSV export, read with the device's regional settings.
@@ -291,7 +278,7 @@ TEST(CsvFileReader, OwnCsvLinesReadTheExportColumns) {
     ASSERT_EQ(reading.staged.size(), 2u);
     const ImportedOperationRecord& grocery = reading.staged[0];
     EXPECT_EQ(grocery.operation.date, Date(2004, 3, 5, 12));
-    EXPECT_EQ(grocery.operation.amount, Rule(123450));
+    EXPECT_EQ(grocery.operation.amount, AmountOfCents(123450));
     EXPECT_FALSE(IsIncome(grocery));
     EXPECT_EQ(Memo(grocery), "123 shop");
     EXPECT_STREQ(grocery.typeHint, "Grocery");

@@ -7,6 +7,7 @@
 namespace tb {
 namespace {
 
+using testing::AmountOfCents;
 using testing::Date;
 using testing::IsIncome;
 using testing::Memo;
@@ -16,10 +17,6 @@ using testing::Reading;
 Reading Read(std::string_view text) {
     OfxFileReader reader;
     return testing::ReadText(reader, text, Profile(kFileTypeOfx));
-}
-
-float Rule(long long cents) {
-    return static_cast<float>(cents) * 0.01f;
 }
 
 std::string List(const std::string& transactions) {
@@ -41,10 +38,10 @@ TEST(OfxFileReader, AmountSignDecidesWhateverTheTransactionType) {
     EXPECT_EQ(reading.count, 3u);
     ASSERT_EQ(reading.staged.size(), 3u);
     EXPECT_FALSE(IsIncome(reading.staged[0]));
-    EXPECT_EQ(reading.staged[0].operation.amount, Rule(1230));
+    EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(1230));
     EXPECT_TRUE(IsIncome(reading.staged[1]));
-    EXPECT_EQ(reading.staged[1].operation.amount, Rule(450));
-    EXPECT_EQ(reading.staged[2].operation.amount, Rule(123456));
+    EXPECT_EQ(reading.staged[1].operation.amount, AmountOfCents(450));
+    EXPECT_EQ(reading.staged[2].operation.amount, AmountOfCents(123456));
     EXPECT_EQ(reading.staged[0].operation.date, Date(2004, 3, 5, 12));
     EXPECT_STREQ(reading.staged[0].modeHint, "CREDIT");
     EXPECT_STREQ(reading.staged[0].typeHint, "Shop");
@@ -75,7 +72,7 @@ TEST(OfxFileReader, OneElementPerLineAndAllOnOneLineReadAlike) {
     for (const std::string& text : {xml, oneLine}) {
         const Reading reading = Read(text);
         ASSERT_EQ(reading.staged.size(), 1u);
-        EXPECT_EQ(reading.staged[0].operation.amount, Rule(750));
+        EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(750));
         EXPECT_STREQ(reading.staged[0].typeHint, "Bakery");
         EXPECT_EQ(Memo(reading.staged[0]), "bread");
     }
@@ -121,15 +118,6 @@ TEST(OfxFileReader, MissingClosingTagsStillEndTransactions) {
 TEST(OfxFileReader, FileWithoutTransactionListGivesZero) {
     EXPECT_EQ(Read("<OFX><STMTTRN><DTPOSTED>20040305<TRNAMT>-1</STMTTRN></OFX>").count, 0u);
     EXPECT_EQ(Read("").count, 0u);
-}
-
-TEST(OfxFileReader, FileThatCannotBeOpenedGivesZero) {
-    testing::FakePlatform fake;
-    testing::VectorSink sink;
-    BankReadContext context{testing::kReaderNow, {}, &sink};
-    const BankReadResult result = OfxFileReader().Read(fake.files(), fake.root().File("none.ofx"),
-                                                       Profile(kFileTypeOfx), context);
-    EXPECT_EQ(result.count, 0u);
 }
 
 TEST(OfxFileReader, LongValuesAreCutToTheirFields) {

@@ -7,6 +7,7 @@
 namespace tb {
 namespace {
 
+using testing::AmountOfCents;
 using testing::Date;
 using testing::IsIncome;
 using testing::Memo;
@@ -16,10 +17,6 @@ using testing::Reading;
 Reading Read(std::string_view text, std::uint8_t dateOrder = kDateOrderDmy) {
     QifFileReader reader;
     return testing::ReadText(reader, text, Profile(kFileTypeQif, dateOrder));
-}
-
-float Rule(long long cents) {
-    return static_cast<float>(cents) * 0.01f;
 }
 
 TEST(QifFileReader, ListSectionsBeforeTheTransactionsAreSkipped) {
@@ -58,9 +55,10 @@ TEST(QifFileReader, AmountsWithThousandsAndDecimalCommas) {
         const char* text;
         float amount;
         bool income;
-    } cases[] = {{"-1,234.50", Rule(123450), false}, {"1,234", Rule(123400), true},
-                 {"12,5", Rule(1250), true},         {"+ 7.25", Rule(725), true},
-                 {"1.234,56", Rule(123456), true},   {"-1,000.00", Rule(100000), false}};
+    } cases[] = {
+        {"-1,234.50", AmountOfCents(123450), false}, {"1,234", AmountOfCents(123400), true},
+        {"12,5", AmountOfCents(1250), true},         {"+ 7.25", AmountOfCents(725), true},
+        {"1.234,56", AmountOfCents(123456), true},   {"-1,000.00", AmountOfCents(100000), false}};
     for (const Case& c : cases) {
         const Reading reading = Read(std::string("!Type:Bank\nD05/03/2004\nT") + c.text + "\n^\n");
         ASSERT_EQ(reading.staged.size(), 1u) << c.text;
@@ -145,7 +143,7 @@ TEST(QifFileReader, SplitLinesDoNotChangeTheTransactionAmount) {
     const Reading reading =
         Read("!Type:Bank\nD20/08'2008\nT-50.00\nSFood\n$-30.00\nSNews\n$-20.00\n^\n");
     ASSERT_EQ(reading.staged.size(), 1u);
-    EXPECT_EQ(reading.staged[0].operation.amount, Rule(5000));
+    EXPECT_EQ(reading.staged[0].operation.amount, AmountOfCents(5000));
 }
 
 TEST(QifFileReader, RefusedAppendStopsTheReading) {

@@ -61,6 +61,11 @@ Reading ReadText(Reader& reader, std::string_view text, const ImportProfileRecor
     return {result.count, result.stagingFailed, sink.records};
 }
 
+// The value the amount rule gives: (integer x 100 + cents) x 0.01 in single precision.
+inline float AmountOfCents(long long cents) {
+    return static_cast<float>(cents) * 0.01f;
+}
+
 inline std::string Memo(const ImportedOperationRecord& record) {
     return record.operation.memo;
 }
