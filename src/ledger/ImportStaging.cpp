@@ -6,15 +6,6 @@
 
 namespace tb {
 
-namespace {
-
-// The engine grows a full table by 10 slots, moving the whole data area (and writing it again)
-// each time. A statement that fills the first slots of table J is a long one: the table is then
-// grown once to the most it can hold (12 bytes a slot, under 800 KB), so the rows are never
-// moved again.
-
-} // namespace
-
 ImportStaging::ImportStaging(FileSystem& files, RandomSource& random, std::string path)
     : file_(files, random, std::move(path)) {}
 
@@ -35,6 +26,9 @@ bool ImportStaging::Append(const void* row, std::size_t size) {
     if (count >= kMaxTableCount)
         return false;
     if (count >= capacity_) {
+        // The engine grows a full table by 10 slots, moving the whole data area (and writing it
+        // again) each time. A statement that fills the first slots is a long one: the table grows
+        // once to the most it can hold (12 bytes a slot, under 800 KB), so rows never move again.
         const unsigned growth = kMaxTableCount - capacity_;
         if (!file_.GrowTable(kOperationTable, growth))
             return false;
