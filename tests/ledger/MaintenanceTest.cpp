@@ -154,7 +154,7 @@ TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
     filler.flags = kOpEffective;
     Table<OperationRecord>& operations = app.tables().operations;
     const WriteResult filled = app.tables().Apply([&] {
-        WriteResult result = WriteResult::Done();
+        WriteResult result = operations.Reserve(kMaxTableCount - 1 - operations.Count());
         while (result && operations.Count() < kMaxTableCount - 1)
             result = operations.Insert(filler);
         return result;

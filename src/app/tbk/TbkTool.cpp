@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecordJson.h"
 #include "ledger/Balances.h"
 #include "ledger/CTallyApp.h"
@@ -250,6 +251,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     auto* maintain = cli.add_subcommand(
         "maintain", "what a start does: due operations, repetitions, month roll-over, start time");
     maintain->add_option("FILE", options.file)->required();
+    ReadBankCommand readBank(cli);
 
     try {
         cli.parse(argc, argv);
@@ -263,6 +265,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         if (!now)
             return 2;
     }
+    if (readBank.Chosen())
+        return readBank.Run(options.root, now, out, err);
     Tool tool(options, now, out, err);
     if (*create)
         return tool.Create();

@@ -1,0 +1,196 @@
+// tbk read-bank: a bank file read through a command-line profile into a temporary staging file.
+#include "app/tbk/ReadBankCommand.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "import/BankFileReaders.h"
+#include "import/CsvFileReader.h"
+#include "import/ScopeFilter.h"
+#include "import/StagingSink.h"
+#include "import/Windows1252.h"
+#include "ledger/ImportStaging.h"
+#include "platform/Platform.h"
+
+namespace tb {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr const char* kStagingName = "read-bank.tbs";
+
+const std::map<std::string, std::uint8_t> kFileTypes = {{"qif", kFileTypeQif},
+                                                        {"ofx", kFileTypeOfx},
+                                                        {"csv", kFileTypeCsv},
+                                                        {"tsv", kFileTypeTsv},
+                                                        {"tallybook", kFileTypeOwnCsv}};
+const std::map<std::string, std::uint8_t> kDateOrders = {{"dmy", kDateOrderDmy},
+                                                         {"mdy", kDateOrderMdy},
+                                                         {"dmon", kDateOrderDayMonthName},
+                                                         {"ymd", kDateOrderYmdDigits}};
+const std::map<std::string, std::uint8_t> kSeparators = {
+    {";", kSeparatorSemicolon}, {",", kSeparatorComma}, {"tab", kSeparatorTab}};
+const std::map<std::string, std::uint8_t> kScopes = {
+    {"all", kScopeCompleteFile}, {"new", kScopeSinceLastImport}, {"range", kScopeDateRange}};
+
+// A private temporary folder for the staging file, removed with everything in it.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tbk-read-bank-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+bool DateValue(const std::string& text, const char* option, LedgerDate& date, std::ostream& err) {
+    if (text.empty())
+        return true;
+    const std::optional<LedgerDate> parsed = ParseIsoDate(text.c_str());
+    if (!parsed) {
+        err << "tbk: " << option << " is not a date: " << text
+            << " (use YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)\n";
+        return false;
+    }
+    date = *parsed;
+    return true;
+}
+
+json StagedJson(const ImportedOperationRecord& record) {
+    char date[24];
+    auto text = [](const char* field, std::size_t size) {
+        return Windows1252ToUtf8(std::string_view(field, strnlen(field, size)));
+    };
+    return {{"date", FormatIsoDate(record.operation.date, date)},
+            {"amount", static_cast<double>(record.operation.amount)},
+            {"income", (record.operation.flags & kOpIncome) != 0},
+            {"memo", text(record.operation.memo, sizeof record.operation.memo)},
+            {"typeHint", text(record.typeHint, sizeof record.typeHint)},
+            {"modeHint", text(record.modeHint, sizeof record.modeHint)}};
+}
+
+void PrintPlain(const json& staged, unsigned count, std::ostream& out) {
+    for (const json& row : staged) {
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.2f", row["amount"].get<double>());
+        out << row["date"].get<std::string>() << "  " << (row["income"].get<bool>() ? "+" : "-")
+            << amount << "  " << row["memo"].get<std::string>();
+        if (!row["typeHint"].get<std::string>().empty())
+            out << "  type: " << row["typeHint"].get<std::string>();
+        if (!row["modeHint"].get<std::string>().empty())
+            out << "  mode: " << row["modeHint"].get<std::string>();
+        out << "\n";
+    }
+    out << "count " << count << ", staged " << staged.size() << "\n";
+}
+
+} // namespace
+
+ReadBankCommand::ReadBankCommand(CLI::App& cli) {
+    command_ = cli.add_subcommand(
+        "read-bank", "read a bank file through a profile and show the operations it stages");
+    command_->add_option("FILE", file_, "the bank statement")->required();
+    command_->add_option("--type", type_, "file type")
+        ->required()
+        ->check(CLI::IsMember(kFileTypes));
+    command_->add_option("--date-order", dateOrder_, "date order of CSV, TSV and QIF files")
+        ->check(CLI::IsMember(kDateOrders));
+    command_->add_option("--separator", separator_, "CSV separator: ';', ',' or tab")
+        ->check(CLI::IsMember(kSeparators));
+    command_->add_option("--columns", columns_, "role (0-8) of CSV columns 1, 2, ... in order")
+        ->delimiter(',')
+        ->check(CLI::Range(0, static_cast<int>(kLastRole)))
+        ->expected(1, static_cast<int>(kCsvColumns));
+    command_
+        ->add_option("--scope", scope_, "all, new (since --last-import) or range (--from, --to)")
+        ->check(CLI::IsMember(kScopes));
+    command_->add_option("--last-import", lastImport_, "time of the last import (scope new)");
+    command_->add_option("--from", from_, "first day taken (scope range)");
+    command_->add_option("--to", to_, "last instant taken (scope range)");
+    command_->add_flag("--json", asJson_, "JSON output");
+}
+
+int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now, std::ostream& out,
+                         std::ostream& err) const {
+    ImportProfileRecord profile{};
+    profile.fileType = kFileTypes.at(type_);
+    profile.fileDateOrder = kDateOrders.at(dateOrder_);
+    profile.separator =
+        separator_.empty()
+            ? (profile.fileType == kFileTypeTsv ? kSeparatorTab : kSeparatorSemicolon)
+            : kSeparators.at(separator_);
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        profile.columnRoles[i] = static_cast<std::uint8_t>(columns_[i]);
+    profile.scope = kScopes.at(scope_);
+    if (!DateValue(lastImport_, "--last-import", profile.lastImportTime, err) ||
+        !DateValue(from_, "--from", profile.fromDate, err) ||
+        !DateValue(to_, "--to", profile.toDate, err))
+        return 2;
+
+    std::optional<std::string> rootFolder;
+    if (!root.empty())
+        rootFolder = root;
+    else if (const char* env = std::getenv("TALLYBOOK_ROOT"); env && *env)
+        rootFolder = env;
+    SystemPlatform system(
+        ResolveFolders(rootFolder, [](const char* name) { return std::getenv(name); }), now);
+    Platform& platform = system.platform();
+    if (!platform.files.Exists(file_)) {
+        err << "tbk: " << file_ << ": no such file\n";
+        return 1;
+    }
+
+    TemporaryFolder folder;
+    if (folder.path().empty()) {
+        err << "tbk: cannot make a temporary folder for the staging file\n";
+        return 1;
+    }
+    ImportStaging staging(platform.files, platform.random, folder.path() + "/" + kStagingName);
+    if (!staging.Create()) {
+        err << FileErrorMessage(staging.LastError(), true) << "\n";
+        return 1;
+    }
+    StagingSink sink(staging);
+    BankReadContext context{platform.clock.Now(), platform.regional, &sink};
+    CsvFileReader csv;
+    const BankReadResult result = ReadBankFile(platform.files, file_, profile, context, csv);
+
+    json staged = json::array();
+    for (unsigned i = 1; i <= staging.Count(); ++i) {
+        ImportedOperationRecord record{};
+        if (!staging.Read(i, &record, sizeof record)) {
+            err << "tbk: staged operation " << i << " cannot be read back\n";
+            return 1;
+        }
+        staged.push_back(StagedJson(record));
+    }
+    staging.Remove();
+    if (asJson_)
+        out << json{{"count", result.count}, {"staged", staged}}.dump(2) << "\n";
+    else
+        PrintPlain(staged, result.count, out);
+    if (result.stagingFailed) {
+        err << "tbk: the staging file refused an operation after " << staged.size()
+            << " were staged; the reading stopped there\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tb
