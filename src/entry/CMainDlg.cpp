@@ -13,61 +13,14 @@
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
 #include "resources/MainDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
+using namespace MainDlg;
+
 namespace {
-
-// Controls.
-constexpr int kKindList = 1000;
-constexpr int kAccountList = 1001;
-constexpr int kDestinationList = 1002;
-constexpr int kDatePicker = 1003;
-constexpr int kAmountField = 1004;
-constexpr int kCurrencyList = 1005;
-constexpr int kModeList = 1006;
-constexpr int kTypeList = 1007;
-constexpr int kRepeatButton = 1008;
-constexpr int kRepeatList = 1009;
-constexpr int kMemoField = 1010;
-constexpr int kOkButton = 1011;
-constexpr int kEditButton = 1012;
-constexpr int kTotalsButton = 1013;
-constexpr int kHistoryButton = 1014;
-constexpr int kCustomRepeatButton = 1097;
-constexpr int kUpperPanel = 1209;
-constexpr int kLowerPanel = 1210;
-constexpr int kReconciledCheck = 1277;
-constexpr int kAmountKeypad = 1279;
-constexpr int kMemoKeyboard = 1281;
-constexpr int kTransferArrow = 1461;
-
-// Strings.
-constexpr int kExpenseText = 32812;
-constexpr int kIncomeText = 32813;
-constexpr int kTransferText = 32814;
-constexpr int kToAccountText = 32815;
-constexpr int kChooseText = 32816;
-constexpr int kModifyText = 32817;
-constexpr int kNoPasswordText = 32818;
-constexpr int kRepeatCaption = 32820;
-constexpr int kEditCaption = 32821;
-constexpr int kHistoryCaption = 32822;
-constexpr int kTotalsCaption = 32823;
-constexpr int kOkCaption = 32824;
-constexpr int kModeLabel = 32844;
-constexpr int kAmountLabel = 32845;
-constexpr int kReconciledLabel = 32847;
-constexpr int kNoRepeatText = 32848;
-constexpr int kIndefinitelyText = 32849;
-constexpr int kOtherText = 32850;
-constexpr int kMonthsText = 32853;
-constexpr int kFirstAccountName = 32868;
-constexpr int kWaitText = 33029;
-constexpr int kTransferQuestion = 33026;
-constexpr int kFormerDateText = 32793;
-constexpr int kLimitPassedText = 32811;
 
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
@@ -117,11 +70,6 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 
 CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
     : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app) {
-    SetSkin(kRepeatButton, kBitmapMainRepeat, kRepeatCaption);
-    SetSkin(kOkButton, kBitmapMainOk, kOkCaption);
-    SetSkin(kEditButton, kBitmapMainEdit, kEditCaption);
-    SetSkin(kTotalsButton, kBitmapMainTotals, kTotalsCaption);
-    SetSkin(kHistoryButton, kBitmapMainHistory, kHistoryCaption);
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
@@ -159,7 +107,7 @@ void CMainDlg::FillForm() {
     shownDate_ = app_.Now();
     SetDate(kDatePicker, shownDate_);
 
-    AddItem(kRepeatList, LoadString(kNoRepeatText));
+    AddItem(kRepeatList, LoadString(kNoText));
     for (int months = 1; months <= kRepeatEntryLastCount; ++months)
         AddItem(kRepeatList, std::to_string(months) + " " + LoadString(kMonthsText));
     AddItem(kRepeatList, LoadString(kIndefinitelyText));
@@ -406,7 +354,7 @@ void CMainDlg::OnCommand(int id) {
         break;
     case kUpperPanel:
     case kLowerPanel:
-        // Panels, not buttons: 1210 is no Cancel here.
+        // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
         return ScreenFrame::OnCommand(id);
@@ -563,13 +511,13 @@ void CMainDlg::RefillTypes(bool income, std::uint32_t key) {
 void CMainDlg::OnDrawItem(DrawItem& item) {
     if (item.id == kUpperPanel) {
         item.surface.Bitmap(kBitmapMainUpperPanel, {item.rect.left, item.rect.top}, item.rect);
-        DrawLabel(item, kAmountLabelRect, kAmountLabel);
-        DrawLabel(item, kModeLabelRect, kModeLabel);
+        DrawLabel(item, kAmountLabelRect, kAmountLabelText);
+        DrawLabel(item, kModeLabelRect, kModeText);
         return;
     }
     if (item.id == kLowerPanel) {
         item.surface.Bitmap(kBitmapMainLowerPanel, {item.rect.left, item.rect.top}, item.rect);
-        DrawLabel(item, kReconciledLabelRect, kReconciledLabel);
+        DrawLabel(item, kReconciledLabelRect, kReconciledLabelText);
         return;
     }
     ScreenFrame::OnDrawItem(item);

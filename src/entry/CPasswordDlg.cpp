@@ -6,18 +6,10 @@
 
 namespace tb {
 
-namespace {
-
-constexpr int kPasswordField = 1426;
-constexpr int kTitleText = 33034;
-constexpr int kIncorrectPassword = 32819;
-
-} // namespace
+using namespace PasswordDlg;
 
 CPasswordDlg::CPasswordDlg(DialogBackend& backend, CTallyApp& app)
-    : ScreenFrame(backend, app.platform(), PasswordDlgTemplate()), app_(app) {
-    SetCaption(LoadString(kTitleText));
-}
+    : ScreenFrame(backend, app.platform(), PasswordDlgTemplate()), app_(app) {}
 
 void CPasswordDlg::OnInitDialog() {
     SetFocus(kPasswordField);

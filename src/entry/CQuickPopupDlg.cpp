@@ -6,27 +6,20 @@
 #include "entry/ListCommands.h"
 #include "entry/MainForm.h"
 #include "resources/QuickPopupDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
 
-constexpr int kPopupText = 1418;
-constexpr int kTypeList = 1000;
-constexpr int kBottomPicture = 1420;
-
-constexpr int kGaugeTitle = 32953;
-constexpr int kPickerTitle = 32951;
-constexpr int kMessageTitle = 32934;
-constexpr int kValidatedText = 32952;
-constexpr int kModifyText = 32817;
-
 constexpr Point kLineFrom{0, 89};
 constexpr Point kLineTo{240, 89};
 constexpr int kLineWidth = 2;
 
 } // namespace
+
+using namespace QuickPopupDlg;
 
 CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form)
     : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form) {}
