@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "entry/AccountRules.h"
-#include "entry/MainForm.h"
 #include "entry/NameTable.h"
+#include "frame/TableNames.h"
 #include "ledger/RecordText.h"
 #include "resources/AccountDlgTemplate.h"
 #include "resources/DialogTemplates.h"
-#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
@@ -23,15 +22,15 @@ constexpr std::uint32_t kNewAccountCurrency = 1;
 using namespace AccountDlg;
 
 CAccountDlg::CAccountDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t accountKey,
-                         std::string initialName)
+                         std::string initialName, AccountPurpose purpose)
     : ScreenFrame(backend, app.platform(), AccountDlgTemplate()), app_(app),
-      accountKey_(accountKey), initialName_(std::move(initialName)) {
+      accountKey_(accountKey), initialName_(std::move(initialName)), purpose_(purpose) {
     BindKeyboard(kKeyboardPicture, kNameField);
     BindKeyboard(kKeypadPicture, kBalanceField);
 }
 
 bool CAccountDlg::IsFirstRun() const {
-    return accountKey_ == 0 && initialName_ == LoadString(kFirstAccountName);
+    return purpose_ == AccountPurpose::FirstRun;
 }
 
 void CAccountDlg::OnInitDialog() {

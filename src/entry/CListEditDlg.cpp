@@ -4,7 +4,7 @@
 #include "entry/CAccountDlg.h"
 #include "entry/CModeDlg.h"
 #include "entry/CTypeDlg.h"
-#include "entry/MainForm.h"
+#include "frame/TableNames.h"
 #include "resources/ListEditDlgTemplate.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"

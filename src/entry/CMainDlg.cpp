@@ -3,12 +3,12 @@
 #include "entry/CMainDlg.h"
 
 #include "entry/CAccountDlg.h"
-#include "entry/CQuickPopupDlg.h"
 #include "entry/CRepeatDlg.h"
 #include "entry/ChequeMemo.h"
-#include "entry/EnsureUnlocked.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "frame/CQuickPopupDlg.h"
+#include "frame/EnsureUnlocked.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
@@ -69,13 +69,35 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 } // namespace
 
 CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
-    : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app) {
+    : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
+      accounts_(*this, app, kAccountList), modes_(*this, app, kModeList),
+      types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
 
 OperationKind CMainDlg::kind() const {
     return static_cast<OperationKind>(Selection(kKindList));
+}
+
+FormState CMainDlg::ReadState() const {
+    ModeRecord mode{};
+    const bool hasMode = app_.GetMode(modes_.SelectedKey(), mode);
+    return {kind(), repeatSettings_, repeatCount_,
+            hasMode ? mode.chequeCounter : kNoChequeNumbering};
+}
+
+ModifiableList::Editor CMainDlg::AccountEditor() {
+    return [this] { return RunAccountList(backend(), app_); };
+}
+
+ModifiableList::Editor CMainDlg::ModeEditor() {
+    return [this] { return RunModeList(backend(), app_); };
+}
+
+ModifiableList::Editor CMainDlg::TypeEditor() {
+    const bool income = kind() == OperationKind::Income;
+    return [this, income] { return RunTypeList(backend(), app_, income); };
 }
 
 bool CMainDlg::Unlocked() {
@@ -85,7 +107,8 @@ bool CMainDlg::Unlocked() {
 void CMainDlg::OnInitDialog() {
     // First run: the program needs an account before anything can be entered.
     if (app_.counts().accounts == 0) {
-        CAccountDlg first(backend(), app_, 0, LoadString(kFirstAccountName));
+        CAccountDlg first(backend(), app_, 0, LoadString(kFirstAccountName),
+                          AccountPurpose::FirstRun);
         first.DoModal();
         if (app_.counts().accounts == 0)
             return EndDialog(kResultCancel);
@@ -93,7 +116,7 @@ void CMainDlg::OnInitDialog() {
     backend().ShowWaitPopup(LoadString(kWaitText));
     FillForm();
     OnAccountChange();
-    ShowAmountColour();
+    ShowKind(ShapeForm(ReadState()));
     app_.SetLocked((app_.settings().securityFlags & kSecurityLockOn) != 0);
     backend().HideWaitPopup();
 }
@@ -123,25 +146,12 @@ void CMainDlg::FillForm() {
         AddItem(kKindList, LoadString(text));
     Select(kKindList, static_cast<int>(OperationKind::Expense));
 
-    FillList(kModeList, kModeTable, true);
-    FillTypes(false);
-    FillList(kCurrencyList, kCurrencyTable, false);
-    FillList(kAccountList, kAccountTable, true);
+    modes_.Fill(kModeTable);
+    types_.Fill(kExpenseTypeTable);
+    for (const std::string& name : RecordNames(app_, kCurrencyTable))
+        AddItem(kCurrencyList, name);
+    accounts_.Fill(kAccountTable);
     Select(kAccountList, 0);
-}
-
-void CMainDlg::FillList(int id, const char* table, bool withModify) {
-    ClearItems(id);
-    for (const std::string& name : RecordNames(app_, table))
-        AddItem(id, name);
-    if (withModify)
-        AddItem(id, LoadString(kModifyText));
-}
-
-void CMainDlg::FillTypes(bool income) {
-    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
-    SetText(kTypeList, LoadString(kChooseText));
-    Select(kTypeList, kNoSelection);
 }
 
 void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
@@ -149,8 +159,11 @@ void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound)
     Select(kModeList, position >= 0 ? position : whenNotFound);
 }
 
-void CMainDlg::ShowAmountColour() {
-    SetTextColor(kAmountField, AmountColor(kind() != OperationKind::Income));
+void CMainDlg::ShowKind(const FormShape& shape) {
+    Show(kDestinationList, shape.destinationShown);
+    Show(kTransferArrow, shape.destinationShown);
+    Show(kModeList, shape.modeShown);
+    SetTextColor(kAmountField, AmountColor(shape.amountInRed));
     Invalidate(kAmountField);
 }
 
@@ -174,13 +187,12 @@ void CMainDlg::OnSelChange(int id) {
 }
 
 void CMainDlg::OnAccountChange() {
-    // With no account "-Modify-" is also the first entry: a refused password must not loop.
-    while (Selection(kAccountList) == ItemCount(kAccountList) - 1) {
-        if (Unlocked())
-            return RefillAccounts(RunAccountList());
-        if (ItemCount(kAccountList) <= 1)
+    if (accounts_.IsModifyChosen()) {
+        if (accounts_.Modify(AccountEditor()))
+            return AfterAccountsEdited();
+        // With no account "-Modify-" is also the first entry: a refused password must not loop.
+        if (accounts_.IsModifyChosen())
             return;
-        Select(kAccountList, 0);
     }
     const int source = Selection(kAccountList);
     if (kind() == OperationKind::Transfer) {
@@ -199,65 +211,50 @@ void CMainDlg::OnAccountChange() {
 }
 
 void CMainDlg::OnKindChange() {
+    if (kind() == OperationKind::Transfer && app_.counts().accounts < 2)
+        return OnTransferWithOneAccount();
     AccountRecord account{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, Selection(kAccountList)), account);
-    const OperationKind chosen = kind();
-    if (chosen == OperationKind::Transfer && app_.counts().accounts < 2) {
-        if (Question(LoadString(kTransferQuestion))) {
-            Select(kAccountList, 1);
-            OnAccountChange();
-        } else {
-            Select(kKindList, static_cast<int>(OperationKind::Expense));
-        }
-        return OnKindChange();
-    }
-    if (chosen == OperationKind::Transfer) {
-        Show(kDestinationList, true);
-        OnAccountChange();
+    (void)app_.GetAccount(accounts_.SelectedKey(), account);
+    const FormShape shape = ShapeForm(ReadState());
+    ShowKind(shape);
+    types_.Fill(shape.typeTable);
+    if (shape.destinationShown) {
+        OnAccountChange(); // fills the destination list
         Select(kModeList, kNoSelection);
-        Show(kModeList, false);
-        Show(kTransferArrow, true);
         SetText(kMemoField, "");
-        SetText(kDestinationList, LoadString(kToAccountText));
-        FillTypes(false);
     } else {
-        Show(kModeList, true);
-        Show(kDestinationList, false);
-        Show(kTransferArrow, false);
-        FillTypes(chosen == OperationKind::Income);
         SelectAccountMode(account, kNoSelection);
     }
-    ShowAmountColour();
     SetFocus(kAmountField);
 }
 
+void CMainDlg::OnTransferWithOneAccount() {
+    // "Yes" selects the second entry, "-Modify-": the list screen, to create another account.
+    if (Question(LoadString(kTransferQuestion))) {
+        Select(kAccountList, 1);
+        OnAccountChange();
+    } else {
+        Select(kKindList, static_cast<int>(OperationKind::Expense));
+    }
+    OnKindChange();
+}
+
 void CMainDlg::OnModeChange() {
-    const int position = Selection(kModeList);
-    if (position == ItemCount(kModeList) - 1) {
-        if (Unlocked())
-            RefillModes(RunModeList());
-        else
-            Select(kModeList, 0);
+    if (modes_.IsModifyChosen()) {
+        modes_.Modify(ModeEditor());
         return;
     }
-    if (kind() != OperationKind::Expense || position < 0)
+    const FormState state = ReadState();
+    if (!ShapeForm(state).numbersCheques)
         return;
-    ModeRecord mode{};
-    if (!app_.GetMode(KeyAtPosition(app_, kModeTable, position), mode) || mode.chequeCounter < 0)
-        return;
-    if (auto memo = NumberedChequeMemo(Text(kMemoField), mode.chequeCounter,
+    if (auto memo = NumberedChequeMemo(Text(kMemoField), state.chequeCounter,
                                        static_cast<int>(kMemoInputLimit)))
         SetText(kMemoField, *memo);
 }
 
 void CMainDlg::OnTypeChange() {
-    if (Selection(kTypeList) != ItemCount(kTypeList) - 1)
-        return;
-    const bool income = kind() == OperationKind::Income;
-    if (Unlocked())
-        RefillTypes(income, RunTypeList(income));
-    else
-        Select(kTypeList, 0);
+    if (types_.IsModifyChosen())
+        types_.Modify(TypeEditor());
 }
 
 // --- Repetition ----------------------------------------------------------------------------
@@ -290,12 +287,12 @@ void CMainDlg::OnRepeatButton() {
 }
 
 void CMainDlg::ShowRepetition() {
-    const bool fits = RepeatFitsList(repeatSettings_, repeatCount_);
+    const FormShape shape = ShapeForm(ReadState());
     SetText(kCustomRepeatButton, app_.RepeatText(repeatCount_, repeatSettings_));
-    Show(kCustomRepeatButton, !fits);
-    Show(kRepeatList, fits);
-    if (fits)
-        Select(kRepeatList, RepeatListEntry(repeatSettings_, repeatCount_));
+    Show(kCustomRepeatButton, shape.customRepeatShown);
+    Show(kRepeatList, shape.repeatListShown);
+    if (shape.repeatListShown)
+        Select(kRepeatList, shape.repeatEntry);
 }
 
 // --- Fields --------------------------------------------------------------------------------
@@ -337,12 +334,11 @@ void CMainDlg::OnCommand(int id) {
         MessageBox(kVersionText);
         break;
     case kCmdAccounts:
-        if (Unlocked())
-            RefillAccounts(RunAccountList());
+        if (accounts_.Edit(AccountEditor()))
+            AfterAccountsEdited();
         return;
     case kCmdModes:
-        if (Unlocked())
-            RefillModes(RunModeList());
+        modes_.Edit(ModeEditor());
         return;
     case kCmdTypes:
         if (Unlocked())
@@ -416,7 +412,8 @@ void CMainDlg::OnValidate() {
 }
 
 void CMainDlg::StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t accountKey) {
-    CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType);
+    CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
+                          [this] { return RunTypeList(backend(), app_, true); });
     picker.DoModal();
     OperationRecord destination{};
     if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination))
@@ -451,7 +448,6 @@ void CMainDlg::ResetForm() {
     SetText(kAmountField, "");
     shownDate_ = app_.Now();
     SetDate(kDatePicker, shownDate_);
-    SetText(kTypeList, LoadString(kChooseText));
     Select(kTypeList, kNoSelection);
     Show(kCustomRepeatButton, false);
     Show(kRepeatList, true);
@@ -464,46 +460,18 @@ void CMainDlg::ResetForm() {
 
 // --- List screens --------------------------------------------------------------------------
 
-std::uint32_t CMainDlg::RunAccountList() {
-    return tb::RunAccountList(backend(), app_);
-}
-
-std::uint32_t CMainDlg::RunModeList() {
-    return tb::RunModeList(backend(), app_);
-}
-
-std::uint32_t CMainDlg::RunTypeList(bool income) {
-    return tb::RunTypeList(backend(), app_, income);
-}
-
 void CMainDlg::OnTypesCommand() {
     const TypeListResult shown = RunTypesCommand(backend(), app_);
-    if (shown.shown)
-        RefillTypes(shown.income, shown.key);
+    // The list is refilled when it offers the table that was edited.
+    if (shown.shown && shown.income == (kind() == OperationKind::Income))
+        types_.Refill(shown.key);
 }
 
-void CMainDlg::RefillAccounts(std::uint32_t key) {
-    FillList(kAccountList, kAccountTable, true);
-    const int position = PositionOfKey(app_, kAccountTable, key);
-    Select(kAccountList, position >= 0 ? position : 0);
+void CMainDlg::AfterAccountsEdited() {
     if (app_.counts().accounts == 1 && kind() == OperationKind::Transfer) {
         Select(kKindList, static_cast<int>(OperationKind::Expense));
         OnKindChange();
     }
-}
-
-void CMainDlg::RefillModes(std::uint32_t key) {
-    FillList(kModeList, kModeTable, true);
-    const int position = PositionOfKey(app_, kModeTable, key);
-    Select(kModeList, position >= 0 ? position : 0);
-}
-
-void CMainDlg::RefillTypes(bool income, std::uint32_t key) {
-    if (income != (kind() == OperationKind::Income))
-        return;
-    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
-    const int position = PositionOfKey(app_, income ? kIncomeTypeTable : kExpenseTypeTable, key);
-    Select(kTypeList, position >= 0 ? position : 0);
 }
 
 // --- Painting ------------------------------------------------------------------------------

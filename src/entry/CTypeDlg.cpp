@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "entry/CVariationDlg.h"
-#include "entry/MainForm.h"
 #include "entry/TypeBudget.h"
+#include "frame/TableNames.h"
+#include "ledger/BankFeeType.h"
 #include "ledger/RecordText.h"
 #include "resources/TypeDlgTemplate.h"
 #include "strings/StringIds.h"
@@ -55,7 +56,7 @@ void CTypeDlg::OnInitDialog() {
     if (form_ != TypeForm::Budget) {
         const std::string name = LoadText(record_.name);
         SetText(kNameField, name);
-        if (form_ == TypeForm::Set && name == LoadString(kBankFeeTypeName)) {
+        if (form_ == TypeForm::Set && IsBankFeeType(record_)) {
             // The bank-fee type keeps its name: generated fees are booked to it.
             Enable(kNameField, false);
             Show(kKeyboardPicture, false);

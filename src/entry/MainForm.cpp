@@ -1,49 +1,7 @@
-// List fills and list positions of the main screen's form.
+// The repetition list and the destination account of the main screen's form.
 #include "entry/MainForm.h"
 
-#include <cstring>
-
-#include "ledger/RecordText.h"
-
 namespace tb {
-
-namespace {
-
-template <typename Record> std::vector<std::string> NamesOf(CTallyApp& app, const char* table) {
-    std::vector<std::string> names;
-    CLedgerFile& file = app.ledger();
-    const unsigned count = file.Count(table);
-    for (unsigned index = 1; index <= count; ++index) {
-        Record record{};
-        if (file.Read(index, table, &record, sizeof record))
-            names.push_back(LoadText(record.name));
-    }
-    return names;
-}
-
-} // namespace
-
-std::vector<std::string> RecordNames(CTallyApp& app, const char* table) {
-    if (std::strcmp(table, kAccountTable) == 0)
-        return NamesOf<AccountRecord>(app, table);
-    if (std::strcmp(table, kModeTable) == 0)
-        return NamesOf<ModeRecord>(app, table);
-    if (std::strcmp(table, kCurrencyTable) == 0)
-        return NamesOf<CurrencyRecord>(app, table);
-    return NamesOf<TypeRecord>(app, table);
-}
-
-std::uint32_t KeyAtPosition(CTallyApp& app, const char* table, int position) {
-    if (position < 0)
-        return 0;
-    return app.ledger().KeyAt(static_cast<unsigned>(position) + 1, table);
-}
-
-int PositionOfKey(CTallyApp& app, const char* table, std::uint32_t key) {
-    if (key == 0)
-        return -1;
-    return static_cast<int>(app.ledger().IndexOfKey(key, table)) - 1;
-}
 
 int DestinationAccountPosition(int sourcePosition, int destinationPosition) {
     return destinationPosition >= sourcePosition ? destinationPosition + 1 : destinationPosition;
@@ -60,6 +18,22 @@ int RepeatListEntry(std::uint32_t repeatSettings, std::int32_t repeatCount) {
     if (repeatSettings & kRepeatIndefinitely)
         return kRepeatEntryIndefinitely;
     return repeatCount;
+}
+
+FormShape ShapeForm(const FormState& state) {
+    const bool transfer = state.kind == OperationKind::Transfer;
+    const bool income = state.kind == OperationKind::Income;
+    const bool fits = RepeatFitsList(state.repeatSettings, state.repeatCount);
+    FormShape shape;
+    shape.destinationShown = transfer;
+    shape.modeShown = !transfer;
+    shape.amountInRed = !income;
+    shape.typeTable = income ? kIncomeTypeTable : kExpenseTypeTable;
+    shape.numbersCheques = state.kind == OperationKind::Expense && state.chequeCounter >= 0;
+    shape.repeatListShown = fits;
+    shape.customRepeatShown = !fits;
+    shape.repeatEntry = fits ? RepeatListEntry(state.repeatSettings, state.repeatCount) : 0;
+    return shape;
 }
 
 } // namespace tb

@@ -14,9 +14,10 @@ using ::testing::ElementsAre;
 class AccountDlg : public LedgerScreenFixture {
   protected:
     // Runs the screen on the script; its result.
-    int Run(std::uint32_t key, const std::string& initialName, const std::string& script) {
+    int Run(std::uint32_t key, const std::string& initialName, const std::string& script,
+            AccountPurpose purpose = AccountPurpose::Ordinary) {
         ui.Script(script);
-        CAccountDlg dialog(ui, app, key, initialName);
+        CAccountDlg dialog(ui, app, key, initialName, purpose);
         int result = dialog.DoModal();
         returnedKey = dialog.accountKey();
         EXPECT_TRUE(ui.player().Finished());
@@ -33,7 +34,8 @@ TEST_F(AccountDlg, FirstRunTellsWhyHidesCancelAndCannotBeLeftWithoutAnAccount) {
 {"do": "cancel"}
 {"do": "type", "id": 1028, "text": "20"}
 {"do": "click", "id": 4}
-)"),
+)",
+                  AccountPurpose::FirstRun),
               kResultOk);
     EXPECT_THAT(Messages(), ElementsAre("Before using TALLYBOOK, you have to create an account."));
     ASSERT_EQ(app.counts().accounts, 1u);
@@ -60,7 +62,7 @@ TEST_F(AccountDlg, NewDebitAccountStoresANegativeBalanceInTheCurrentMonthSlot) {
 {"do": "enter"}
 )"),
               kResultOk);
-    AccountRecord account = Account(returnedKey);
+    AccountRecord account = ledger.Account(returnedKey);
     EXPECT_EQ(LoadText(account.name), "Savings");
     EXPECT_EQ(account.initialBalance, -100);
     EXPECT_EQ(account.monthArchive[0], -100);
@@ -72,7 +74,7 @@ TEST_F(AccountDlg, NewDebitAccountStoresANegativeBalanceInTheCurrentMonthSlot) {
 }
 
 TEST_F(AccountDlg, EachRefusalKeepsTheScreenOpenAndWritesNothing) {
-    AddAccount("SAVINGS");
+    ledger.AddAccount("SAVINGS");
     Run(0, "", R"(
 {"do": "click", "id": 4}
 {"answer": "ok"}
@@ -115,7 +117,7 @@ TEST_F(AccountDlg, CreationDateInALaterMonthIsRefused) {
 {"do": "type", "id": 1028, "text": "40"}
 {"do": "click", "id": 4}
 )");
-    EXPECT_EQ(Account(returnedKey).monthArchive[0], 40);
+    EXPECT_EQ(ledger.Account(returnedKey).monthArchive[0], 40);
     ExpectSoundLedger();
 }
 
@@ -130,12 +132,12 @@ TEST_F(AccountDlg, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) {
 {"do": "click", "id": 4}
 )");
     const std::uint32_t key = returnedKey;
-    EXPECT_EQ(Account(key).monthArchive[3], -100);
-    AddAccount("Beta");
+    EXPECT_EQ(ledger.Account(key).monthArchive[3], -100);
+    ledger.AddAccount("Beta");
 
     // April: the month roll-over has moved December's slot from 3 to 4.
     fake.clock().Set(Date(2004, 4, 2, 9));
-    AccountRecord rolled = Account(key);
+    AccountRecord rolled = ledger.Account(key);
     rolled.monthArchive[4] = rolled.monthArchive[3];
     rolled.monthArchive[3] = 0;
     ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(key, kAccountTable), kAccountTable,
@@ -154,7 +156,7 @@ TEST_F(AccountDlg, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) {
 {"do": "click", "id": 4}
 )");
     EXPECT_EQ(returnedKey, key);
-    AccountRecord account = Account(key);
+    AccountRecord account = ledger.Account(key);
     EXPECT_EQ(account.initialBalance, 250);
     EXPECT_EQ(account.monthArchive[4], 250); // -100 in December's slot, moved by +350
     EXPECT_EQ(account.monthArchive[3], 0);
@@ -162,13 +164,15 @@ TEST_F(AccountDlg, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) {
     EXPECT_EQ(account.entryCurrencyIndex, 5u);
     EXPECT_EQ(account.creationDate, Date(2003, 12, 15));
     // The renamed account moves behind Beta: the table stays sorted.
-    EXPECT_THAT(Names(kAccountTable), ElementsAre("Beta", "Zeta"));
+    EXPECT_THAT(RecordNames(app, kAccountTable), ElementsAre("Beta", "Zeta"));
     ExpectSoundLedger();
 }
 
 TEST_F(AccountDlg, EditingKeepsItsOwnNameAndFallsBackToTheFirstModeWhenItsModeIsGone) {
-    std::uint32_t key = AddAccount("Home", 30);
-    ASSERT_TRUE(app.DeleteMode(KeyOf(kModeTable, "Cash")));
+    std::uint32_t key = ledger.AddAccount(
+        "Home",
+        {.currency = 1, .created = Date(2004, 1, 10), .initialBalance = 30, .defaultMode = "Cash"});
+    ASSERT_TRUE(app.DeleteMode(ledger.KeyOf(kModeTable, "Cash")));
     EXPECT_EQ(Run(key, "Home", R"(
 {"do": "expect", "id": 1000, "index": 0}
 {"do": "expect", "id": 1032, "visible": true}
@@ -176,7 +180,7 @@ TEST_F(AccountDlg, EditingKeepsItsOwnNameAndFallsBackToTheFirstModeWhenItsModeIs
 {"do": "enter"}
 )"),
               kResultOk);
-    EXPECT_EQ(LoadText(Account(key).name), "HOME");
+    EXPECT_EQ(LoadText(ledger.Account(key).name), "HOME");
     ExpectSoundLedger();
 }
 

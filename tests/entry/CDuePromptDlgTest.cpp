@@ -29,12 +29,14 @@ TEST_F(CDuePromptDlgTest, OkKeepsDeleteAndCancelDrop) {
 }
 
 TEST_F(CDuePromptDlgTest, MaintenanceAsksForDueOperationsOfAlertAccountsAndDropsDeletedOnes) {
-    std::uint32_t account = AddAccount("Main", Date(2004, 1, 10), kAccountOperationAlert);
+    std::uint32_t account = ledger.AddAccount("Main", {.created = Date(2004, 1, 10),
+                                                       .optionFlags = kAccountOperationAlert,
+                                                       .defaultMode = "Cash"});
     OperationRecord due{};
     due.accountKey = account;
     due.amount = 12.5f;
-    due.modeKey = KeyOf(kModeTable, "Cash");
-    due.typeKey = KeyOf(kExpenseTypeTable, "Car");
+    due.modeKey = ledger.KeyOf(kModeTable, "Cash");
+    due.typeKey = ledger.KeyOf(kExpenseTypeTable, "Car");
     due.date = Date(2004, 3, 1);
     StoreText(due.memo, "fuel");
     ASSERT_NE(app.AddOperation(due), 0u);

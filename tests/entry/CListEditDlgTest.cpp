@@ -30,7 +30,7 @@ class ListEditDlg : public LedgerScreenFixture {
         op.amount = 10;
         op.currencyIndex = 1;
         op.typeKey = type;
-        op.modeKey = flags & kOpTransfer ? 0 : KeyOf(kModeTable, "Cash");
+        op.modeKey = flags & kOpTransfer ? 0 : ledger.KeyOf(kModeTable, "Cash");
         op.flags = flags;
         op.date = Date(2004, 3, 1);
         StoreText(op.memo, memo);
@@ -68,14 +68,14 @@ class ListEditDlg : public LedgerScreenFixture {
 };
 
 TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     std::uint32_t out = AddOperation(home, car, kOpTransfer, "out");
-    std::uint32_t in =
-        AddOperation(savings, KeyOf(kIncomeTypeTable, "Salary"), kOpTransfer | kOpIncome, "in");
+    std::uint32_t in = AddOperation(savings, ledger.KeyOf(kIncomeTypeTable, "Salary"),
+                                    kOpTransfer | kOpIncome, "in");
     Link(out, in);
-    AddOperation(home, KeyOf(kExpenseTypeTable, "Books"), 0, "books");
+    AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Books"), 0, "books");
 
     EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") + R"(
 {"answer": "yes"}
@@ -84,7 +84,7 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
 )"),
               0u);
     EXPECT_THAT(Memos(), ElementsAre("books"));
-    EXPECT_EQ(KeyOf(kExpenseTypeTable, "Car"), 0u);
+    EXPECT_EQ(ledger.KeyOf(kExpenseTypeTable, "Car"), 0u);
     EXPECT_EQ(app.counts().expenseTypes, 15u);
     auto waits = ui.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
@@ -97,10 +97,10 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
 }
 
 TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
-    std::uint32_t salary = KeyOf(kIncomeTypeTable, "Salary");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
+    std::uint32_t salary = ledger.KeyOf(kIncomeTypeTable, "Salary");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     std::uint32_t twin1 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 1");
     std::uint32_t twin2 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 2");
     AddOperation(savings, car, 0, "savings own");
@@ -118,7 +118,7 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
 {"do": "enter"}
 )");
     EXPECT_THAT(Memos(), ElementsAre("savings own"));
-    EXPECT_THAT(Names(kAccountTable), ElementsAre("Savings"));
+    EXPECT_THAT(RecordNames(app, kAccountTable), ElementsAre("Savings"));
     EXPECT_EQ(app.counts().accounts, 1u);
     ASSERT_EQ(app.ledger().Count(kImportProfileTable), 1u);
     ImportProfileRecord left{};
@@ -128,8 +128,8 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
 }
 
 TEST_F(ListEditDlg, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
-    std::uint32_t home = AddAccount("Home");
-    AddOperation(home, KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
+    std::uint32_t home = ledger.AddAccount("Home");
+    AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
     Run(ListKind::Modes, SelectAndDelete(kModeTable, "Cash") + R"(
 {"answer": "no"}
 )" + SelectAndDelete(kModeTable, "Cash") +
@@ -138,15 +138,15 @@ TEST_F(ListEditDlg, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
 {"do": "enter"}
 )");
     EXPECT_THAT(Memos(), IsEmpty());
-    EXPECT_THAT(Names(kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
+    EXPECT_THAT(RecordNames(app, kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
     EXPECT_EQ(ui.Events("question").size(), 2u);
     ExpectSoundLedger();
 }
 
 TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWithTheSameKey) {
     // Keys are drawn per table: an income type may carry the key of an expense type.
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     TypeRecord prize{};
     StoreText(prize.name, "Prize");
     ASSERT_TRUE(app.ledger().Insert(kIncomeTypeTable, &prize, sizeof prize, nullptr, car));
@@ -164,9 +164,9 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWit
 }
 
 TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
-    std::uint32_t only = AddAccount("Only");
+    std::uint32_t only = ledger.AddAccount("Only");
     for (const char* name : {"Authoring Rights", "Bills", "Other", "Rent", "Stock Options"})
-        ASSERT_TRUE(app.DeleteType(KeyOf(kIncomeTypeTable, name), true));
+        ASSERT_TRUE(app.DeleteType(ledger.KeyOf(kIncomeTypeTable, name), true));
     struct Case {
         ListKind kind;
         const char* table;
@@ -181,11 +181,11 @@ TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
             SelectAndDelete(c.table, c.name) + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
 
     // A protected account, although another one exists.
-    AccountRecord account = Account(only);
+    AccountRecord account = ledger.Account(only);
     account.optionFlags |= kAccountProtected;
     ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(only, kAccountTable), kAccountTable,
                                      &account, sizeof account));
-    AddAccount("Other");
+    ledger.AddAccount("Other");
     Run(ListKind::Accounts,
         SelectAndDelete(kAccountTable, "Only") + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
 
@@ -194,12 +194,12 @@ TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
                               4, "This element is necessary for the operation of Tallybook."));
     EXPECT_EQ(app.counts().accounts, 2u);
     EXPECT_EQ(app.counts().incomeTypes, 1u);
-    EXPECT_NE(KeyOf(kExpenseTypeTable, "Banking fees"), 0u);
+    EXPECT_NE(ledger.KeyOf(kExpenseTypeTable, "Banking fees"), 0u);
 }
 
 TEST_F(ListEditDlg, ReturnsTheKeySelectedAtOkAndZeroWithoutSelection) {
-    AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
+    ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
     EXPECT_EQ(Run(ListKind::Accounts, R"(
 {"do": "expect", "id": 1018, "items": ["Home", "Savings"]}
 {"do": "select", "id": 1018, "index": 1}
@@ -234,7 +234,7 @@ TEST_F(ListEditDlg, SetAndDeleteWithoutSelectionAskToSelect) {
 }
 
 TEST_F(ListEditDlg, SetOpensTheScreenOfTheSelectedRecordAndRefillsTheList) {
-    std::uint32_t cash = KeyOf(kModeTable, "Cash");
+    std::uint32_t cash = ledger.KeyOf(kModeTable, "Cash");
     EXPECT_EQ(Run(ListKind::Modes, R"(
 {"do": "select", "id": 1018, "index": 0}
 {"do": "click", "id": 1020}
@@ -262,7 +262,7 @@ TEST_F(ListEditDlg, TypeListsOpenTheTypeScreenForNewAndSet) {
 {"do": "cancel"}
 {"dialog": 129, "do": "enter"}
 )");
-    EXPECT_NE(KeyOf(kIncomeTypeTable, "Gifts"), 0u);
+    EXPECT_NE(ledger.KeyOf(kIncomeTypeTable, "Gifts"), 0u);
     ExpectSoundLedger();
 }
 

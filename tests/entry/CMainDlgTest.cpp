@@ -39,7 +39,7 @@ TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
 }
 
 TEST_F(CMainDlgTest, OpensWithEveryListFilledAndTheAccountsDefaults) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "expect", "id": 1000, "items": ["Expense", "Income", "Transfer"], "index": 0}
 {"do": "expect", "id": 1001, "items": ["Main", "-Modify-"], "index": 0}
@@ -68,7 +68,7 @@ struct ChequeCase {
 };
 
 TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     const std::string long59(59, 'x');
     const ChequeCase cases[] = {
         {41, "", "Expense", "42"},
@@ -96,7 +96,7 @@ TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
 }
 
 TEST_F(CMainDlgTest, OtherThenCancelGoesBackToTheListEntryOfTheCount) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"js(
 {"do": "select", "id": 1009, "text": "Indefinitely"}
 {"do": "select", "id": 1009, "text": "Other..."}
@@ -120,7 +120,7 @@ struct CustomRepeat {
 };
 
 TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     const CustomRepeat cases[] = {
         {"week", "3", true, -1},
         {"month", "5", false, 5},
@@ -148,7 +148,7 @@ TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
 }
 
 TEST_F(CMainDlgTest, CustomRepeatButtonReopensTheRepetitionWithTheCurrentChoice) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "select", "id": 1009, "text": "Other..."}
 {"dialog": 135, "do": "select", "id": 1000, "text": "week"}
@@ -167,7 +167,7 @@ TEST_F(CMainDlgTest, CustomRepeatButtonReopensTheRepetitionWithTheCurrentChoice)
 }
 
 TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "keys", "id": 1004, "text": "12.5"}
 {"do": "keys", "id": 1004, "text": "."}
@@ -185,8 +185,8 @@ TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
 }
 
 TEST_F(CMainDlgTest, AmountIsRedForExpenseAndTransferAndBlackForIncome) {
-    AddAccount("A");
-    AddAccount("B");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
     Run(R"(
 {"do": "expect", "id": 1004, "color": "#ff0000"}
 {"do": "select", "id": 1000, "text": "Income"}
@@ -198,9 +198,9 @@ TEST_F(CMainDlgTest, AmountIsRedForExpenseAndTransferAndBlackForIncome) {
 }
 
 TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
-    AddAccount("A");
-    AddAccount("B");
-    AddAccount("C");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
+    ledger.AddAccount("C");
     Run(R"(
 {"do": "type", "id": 1010, "text": "memo"}
 {"do": "select", "id": 1000, "text": "Transfer"}
@@ -218,7 +218,7 @@ TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
 }
 
 TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     for (const char* answer : {"no", "yes"}) {
         // Yes leads to the account list through "-Modify-"; leaving it keeps the one account.
         const std::string list =
@@ -238,7 +238,7 @@ TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
 }
 
 TEST_F(CMainDlgTest, OkActionIsIgnoredWhileTheKeyboardShows) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     EXPECT_EQ(Run(R"(
 {"do": "tap", "id": 1279}
 {"do": "enter"}
@@ -252,7 +252,7 @@ TEST_F(CMainDlgTest, OkActionIsIgnoredWhileTheKeyboardShows) {
 
 TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarCloses) {
     // History of 3 months in March 2004: from 1 December 2003; the account from 10 January.
-    AddAccount("Main", Date(2004, 1, 10));
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "date", "id": 1003, "value": "2004-02-01"}
 {"do": "date", "id": 1003, "value": "2004-01-09"}
@@ -266,7 +266,7 @@ TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarClo
 }
 
 TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"({"do": "cancel"})");
     for (int button : {1008, 1012, 1013, 1014})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
@@ -282,7 +282,7 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
 }
 
 TEST_F(CMainDlgTest, AboutAndSecurityWithoutDevicePassword) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "menu", "id": 32783}
 {"answer": "ok"}
@@ -294,7 +294,7 @@ TEST_F(CMainDlgTest, AboutAndSecurityWithoutDevicePassword) {
 }
 
 TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWrong) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     fake.password().password = "secret";
     app.settings().securityFlags = kSecurityLockOn;
     Run(R"(
@@ -318,7 +318,7 @@ TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWr
 }
 
 TEST_F(CMainDlgTest, PanelsAreNotButtons) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     Run(R"(
 {"do": "click", "id": 1210}
 {"do": "click", "id": 1209}

@@ -50,7 +50,7 @@ TEST_F(ModeDlg, NewModeNumbersChequesOnlyWhenTicked) {
 }
 
 TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit) {
-    const std::uint32_t key = KeyOf(kModeTable, "Cheque");
+    const std::uint32_t key = ledger.KeyOf(kModeTable, "Cheque");
     ModeRecord mode = Mode(key);
     mode.chequeCounter = 41;
     mode.debitDay = 5;
@@ -70,7 +70,8 @@ TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit)
     EXPECT_EQ(mode.debitDay, 5);
     EXPECT_EQ(mode.debitDelayDays, 2);
     // The new name sorts last: the table is kept in name order.
-    EXPECT_THAT(Names(kModeTable), ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
+    EXPECT_THAT(RecordNames(app, kModeTable),
+                ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
     ExpectSoundLedger();
 }
 

@@ -54,7 +54,7 @@ TEST(Variation, TitleShowsOneYearInJanuaryAndTwoOtherwise) {
 }
 
 TEST_F(TypeDlg, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) {
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     Run(false, TypeForm::Set, car, R"S(
 {"do": "expect", "id": 1000, "text": "N/A"}
 {"do": "expect", "id": 1310, "visible": false}
@@ -74,7 +74,7 @@ TEST_F(TypeDlg, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) 
 }
 
 TEST_F(TypeDlg, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     TypeRecord type = Type(false, car);
     type.budget = 200;
     type.budgetPeriodDays = kBudgetMonth;
@@ -134,14 +134,14 @@ TEST_F(TypeDlg, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
         EXPECT_EQ(LoadText(type.name), "Aaa new");
         EXPECT_EQ(type.budgetCurrencyIndex, 1u);
         EXPECT_EQ(type.budget, 20);
-        EXPECT_EQ(Names(c.income ? kIncomeTypeTable : kExpenseTypeTable).front(), "Aaa new");
+        EXPECT_EQ(RecordNames(app, c.income ? kIncomeTypeTable : kExpenseTypeTable).front(), "Aaa new");
     }
     EXPECT_EQ(ui.Events("message").size(), 2u);
     ExpectSoundLedger();
 }
 
 TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
-    const std::uint32_t fees = KeyOf(kExpenseTypeTable, "Banking fees");
+    const std::uint32_t fees = ledger.KeyOf(kExpenseTypeTable, "Banking fees");
     Run(false, TypeForm::Set, fees, R"S(
 {"do": "expect", "id": 1023, "enabled": false, "text": "Banking fees"}
 {"do": "expect", "id": 1281, "visible": false}
@@ -175,14 +175,14 @@ TEST_F(TypeDlg, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
     EXPECT_EQ(rights.budget, 75);
     EXPECT_EQ(rights.budgetPeriodDays, kBudgetMonth);
     EXPECT_EQ(rights.budgetCurrencyIndex, 4u);
-    EXPECT_EQ(Type(true, KeyOf(kIncomeTypeTable, "Rent")).budget, 0);
+    EXPECT_EQ(Type(true, ledger.KeyOf(kIncomeTypeTable, "Rent")).budget, 0);
     EXPECT_THAT(ui.Events("open").front()["caption"], "Budget");
     ExpectSoundLedger();
 }
 
 TEST_F(TypeDlg, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
     fake.clock().Set(Date(2004, 5, 10, 9));
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     Run(false, TypeForm::Set, car, R"S(
 {"do": "type", "id": 1181, "text": "200"}
 {"do": "click", "id": 1310}

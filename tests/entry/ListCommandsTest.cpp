@@ -53,7 +53,7 @@ TEST_F(ListCommands, TypesCommandRunsTheChosenListAndNothingWithoutAChoice) {
     TypeListResult result = RunTypesCommand(ui, app);
     EXPECT_TRUE(result.shown);
     EXPECT_TRUE(result.income);
-    EXPECT_EQ(result.key, KeyOf(kIncomeTypeTable, "Salary"));
+    EXPECT_EQ(result.key, ledger.KeyOf(kIncomeTypeTable, "Salary"));
     EXPECT_TRUE(ui.player().Finished());
 }
 
@@ -67,14 +67,14 @@ TEST_F(ListCommands, BudgetsCommandOpensTheBudgetFormOnTheFirstTypeOfTheTable) {
     RunBudgetsCommand(ui, app);
     EXPECT_TRUE(ui.player().Finished());
     TypeRecord fees{};
-    ASSERT_TRUE(app.GetType(KeyOf(kExpenseTypeTable, "Banking fees"), false, fees));
+    ASSERT_TRUE(app.GetType(ledger.KeyOf(kExpenseTypeTable, "Banking fees"), false, fees));
     EXPECT_EQ(fees.budget, 30);
     ExpectSoundLedger();
     EXPECT_EQ(ui.Events("open")[1]["caption"], "Budget");
 }
 
 TEST_F(ListCommands, AccountAndModeListsReturnTheSelectedKey) {
-    std::uint32_t home = AddAccount("Home");
+    std::uint32_t home = ledger.AddAccount("Home");
     ui.Script(R"(
 {"dialog": 129, "do": "select", "id": 1018, "index": 0}
 {"do": "enter"}
@@ -85,7 +85,7 @@ TEST_F(ListCommands, AccountAndModeListsReturnTheSelectedKey) {
 {"do": "enter"}
 )");
     EXPECT_EQ(RunAccountList(ui, app), home);
-    EXPECT_EQ(RunModeList(ui, app), KeyOf(kModeTable, "Cheque"));
+    EXPECT_EQ(RunModeList(ui, app), ledger.KeyOf(kModeTable, "Cheque"));
     EXPECT_EQ(RunTypeList(ui, app, false), 0u);
 }
 

@@ -40,8 +40,8 @@ class OperationValidationTest : public MainScreenFixture {
         OperationRecord operation{};
         operation.accountKey = account;
         operation.amount = amount;
-        operation.typeKey = KeyOf(kExpenseTypeTable, type);
-        operation.modeKey = KeyOf(kModeTable, "Cash");
+        operation.typeKey = ledger.KeyOf(kExpenseTypeTable, type);
+        operation.modeKey = ledger.KeyOf(kModeTable, "Cash");
         operation.date = date;
         ASSERT_NE(app.AddOperation(operation), 0u);
     }
@@ -56,8 +56,8 @@ class OperationValidationTest : public MainScreenFixture {
 };
 
 TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
-    AddAccount("A", Date(2004, 1, 10));
-    AddAccount("B", Date(2004, 3, 1));
+    ledger.AddAccount("A");
+    ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
     struct Case {
         const char* steps;
         int message;
@@ -82,7 +82,7 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
 }
 
 TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     Run(R"js({"do": "select", "id": 1000, "text": "Income"}
 {"do": "type", "id": 1004, "text": "0"}
 {"do": "type", "id": 1010, "text": "gift"}
@@ -103,8 +103,8 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
     EXPECT_EQ(operations[0].amount, 0.0f);
     EXPECT_EQ(operations[0].currencyIndex, 6u);
     EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
-    EXPECT_EQ(operations[0].typeKey, KeyOf(kIncomeTypeTable, "Salary"));
-    EXPECT_EQ(operations[0].modeKey, KeyOf(kModeTable, "Cash"));
+    EXPECT_EQ(operations[0].typeKey, ledger.KeyOf(kIncomeTypeTable, "Salary"));
+    EXPECT_EQ(operations[0].modeKey, ledger.KeyOf(kModeTable, "Cash"));
     EXPECT_EQ(operations[0].date, Date(2004, 3, 5));
     EXPECT_STREQ(operations[0].memo, "gift");
     EXPECT_EQ(main->focus(), 1004);
@@ -112,7 +112,7 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
 }
 
 TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidationFails) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     struct Case {
         const char* kind;
         const char* memo;
@@ -139,9 +139,12 @@ TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidat
 TEST_F(OperationValidationTest, EarliestDateIsTheHistoryStartOrALaterCreationDate) {
     fake.clock().Set(Date(2004, 2, 10, 15));
     app.settings().historyMonths = 3;
-    std::uint32_t old = AddAccount("Old", Date(2003, 6, 1));
-    std::uint32_t december = AddAccount("December", Date(2003, 12, 15, 9));
-    std::uint32_t january = AddAccount("January", Date(2004, 1, 20));
+    std::uint32_t old =
+        ledger.AddAccount("Old", {.created = Date(2003, 6, 1), .defaultMode = "Cash"});
+    std::uint32_t december =
+        ledger.AddAccount("December", {.created = Date(2003, 12, 15, 9), .defaultMode = "Cash"});
+    std::uint32_t january =
+        ledger.AddAccount("January", {.created = Date(2004, 1, 20), .defaultMode = "Cash"});
     EXPECT_EQ(EarliestEntryDate(app, old, 0), Date(2003, 11, 1));
     EXPECT_EQ(EarliestEntryDate(app, december, 0), Date(2003, 12, 15));
     EXPECT_EQ(EarliestEntryDate(app, old, january), Date(2004, 1, 20));
@@ -149,9 +152,9 @@ TEST_F(OperationValidationTest, EarliestDateIsTheHistoryStartOrALaterCreationDat
 }
 
 TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheThird) {
-    std::uint32_t a = AddAccount("A");
-    std::uint32_t b = AddAccount("B");
-    std::uint32_t c = AddAccount("C");
+    std::uint32_t a = ledger.AddAccount("A");
+    std::uint32_t b = ledger.AddAccount("B");
+    std::uint32_t c = ledger.AddAccount("C");
     Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
 {"do": "select", "id": 1001, "text": "B"}
 {"do": "select", "id": 1002, "index": 1}
@@ -173,8 +176,8 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     EXPECT_EQ(destination.flags, kOpTransfer | kOpIncome | kOpEffective);
     EXPECT_EQ(source.modeKey, 0u);
     EXPECT_EQ(destination.modeKey, 0u);
-    EXPECT_EQ(source.typeKey, KeyOf(kExpenseTypeTable, "Car"));
-    EXPECT_EQ(destination.typeKey, KeyOf(kIncomeTypeTable, "Rent"));
+    EXPECT_EQ(source.typeKey, ledger.KeyOf(kExpenseTypeTable, "Car"));
+    EXPECT_EQ(destination.typeKey, ledger.KeyOf(kIncomeTypeTable, "Rent"));
     EXPECT_EQ(source.twinKey, OperationKey(2));
     EXPECT_EQ(destination.twinKey, OperationKey(1));
     EXPECT_EQ(app.Balance(a, Date(2004, 3, 5, 23)), 0.0f);
@@ -184,8 +187,8 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
 }
 
 TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
-    AddAccount("A", Date(2004, 1, 10));
-    AddAccount("B", Date(2004, 3, 1));
+    ledger.AddAccount("A");
+    ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
     Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
 {"do": "date", "id": 1003, "value": "2004-02-01"}
 {"answer": "ok"}
@@ -196,8 +199,8 @@ TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
 }
 
 TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType) {
-    AddAccount("A");
-    AddAccount("B");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
     Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
 {"do": "type", "id": 1004, "text": "5"}
 {"do": "select", "id": 1007, "text": "Car"}
@@ -212,7 +215,7 @@ TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType
 }
 
 TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     Run(R"js({"do": "select", "id": 1009, "text": "3 month(s)"}
 {"do": "type", "id": 1004, "text": "12"}
 {"do": "select", "id": 1007, "text": "Car"}
@@ -235,7 +238,7 @@ TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
 }
 
 TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     Run(R"js({"do": "select", "id": 1009, "text": "Indefinitely"}
 )js" + ExpenseScript("12") +
         R"js({"do": "cancel"})js");
@@ -247,17 +250,17 @@ TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
 }
 
 TEST_F(OperationValidationTest, BankFeeAddsAFeeOperationOfTheBankingFeesType) {
-    std::uint32_t a = AddAccount("A");
+    std::uint32_t a = ledger.AddAccount("A");
     BankFeeRecord rule{};
     rule.accountKey = a;
-    rule.modeKey = KeyOf(kModeTable, "Cash");
+    rule.modeKey = ledger.KeyOf(kModeTable, "Cash");
     rule.fixedFee = 1.5f;
     ASSERT_TRUE(app.AddBankFee(rule));
     Run(ExpenseScript("20") + R"js({"do": "cancel"})js");
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].amount, 1.5f);
-    EXPECT_EQ(operations[1].typeKey, KeyOf(kExpenseTypeTable, "Banking fees"));
+    EXPECT_EQ(operations[1].typeKey, ledger.KeyOf(kExpenseTypeTable, "Banking fees"));
     ExpectSoundLedger();
 }
 
@@ -280,7 +283,10 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
     for (const Case& c : cases) {
         // Each case on a fresh account of the same name order: the new one sorts first.
         std::string name = std::string(1, static_cast<char>('Z' - account++));
-        AddAccount(name, Date(2004, 1, 10), c.flags, c.limit);
+        ledger.AddAccount(name, {.created = Date(2004, 1, 10),
+                                 .optionFlags = c.flags,
+                                 .alertLimit = c.limit,
+                                 .defaultMode = "Cash"});
         ui.Script(R"js({"do": "select", "id": 1001, "index": 0})js");
         std::size_t before = ui.Events("message").size();
         Run(ExpenseScript(c.amount) + (c.alert ? "{\"answer\": \"ok\"}\n" : "") +
@@ -292,7 +298,7 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWithItsFactor) {
-    std::uint32_t a = AddAccount("A");
+    std::uint32_t a = ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetMonth, 1.5f);
     AddExpense(a, "Car", 100, Date(2004, 3, 2));
     AddExpense(a, "Car", 999, Date(2004, 2, 28)); // last month: outside the period
@@ -309,12 +315,12 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
 {"dialog": 102, "do": "cancel"})js");
     EXPECT_THAT(Opened(), ElementsAre(102, 278));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
-    EXPECT_EQ(BudgetGaugePercent(app, KeyOf(kExpenseTypeTable, "Car"), false), 60);
+    EXPECT_EQ(BudgetGaugePercent(app, ledger.KeyOf(kExpenseTypeTable, "Car"), false), 60);
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
-    std::uint32_t a = AddAccount("A");
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t a = ledger.AddAccount("A");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     AddExpense(a, "Car", 1, Date(2004, 3, 2));
     SetType(kExpenseTypeTable, "Car", 0.001f, kBudgetYear);
     EXPECT_EQ(BudgetGaugePercent(app, car, false), std::nullopt);
@@ -337,7 +343,7 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
 }
 
 TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
     Run(R"js({"do": "date", "id": 1003, "value": "2004-03-20"})js"
         "\n" +
@@ -366,8 +372,8 @@ TEST(BudgetPeriodStart, BeginsTheDayTheMondayOrTheFirstMonthOfThePeriod) {
 }
 
 TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheReferenceCurrency) {
-    std::uint32_t a = AddAccount("A");
-    std::uint32_t b = AddAccount("B");
+    std::uint32_t a = ledger.AddAccount("A");
+    std::uint32_t b = ledger.AddAccount("B");
     AddExpense(a, "Car", 10, Date(2004, 3, 1));
     AddExpense(b, "Car", 20, Date(2004, 3, 5));
     AddExpense(a, "Books", 40, Date(2004, 3, 2));
@@ -376,10 +382,10 @@ TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheRe
     dollars.accountKey = a;
     dollars.amount = 1.1343f;
     dollars.currencyIndex = 1; // Dollar(USD), 1.1343 per euro
-    dollars.typeKey = KeyOf(kExpenseTypeTable, "Car");
+    dollars.typeKey = ledger.KeyOf(kExpenseTypeTable, "Car");
     dollars.date = Date(2004, 3, 3);
     ASSERT_NE(app.AddOperation(dollars), 0u);
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     EXPECT_FLOAT_EQ(SumTypeOperations(app, 0, car, Date(2004, 3, 1, 12), Date(2004, 3, 5), false),
                     -31.0f);
     EXPECT_FLOAT_EQ(SumTypeOperations(app, a, car, Date(2004, 3, 1), Date(2004, 3, 5), false),

@@ -56,7 +56,7 @@ TEST(DialogTemplateTexts, StringIdsLoadThroughTheLoaderHandedIn) {
     constexpr int kSkinned = 32;
     constexpr int kLabelString = 7001;
     constexpr int kCaptionString = 7002;
-    constexpr ControlTemplate controls[] = {
+    static constexpr ControlTemplate controls[] = {
         {.id = kLabel, .kind = ControlKind::Static, .rect = {0, 0, 40, 10}, .textId = kLabelString},
         {kOwnText, ControlKind::Static, {0, 12, 40, 10}, "as written"},
         {.id = kSkinned,

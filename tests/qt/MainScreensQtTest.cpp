@@ -11,8 +11,8 @@
 
 #include "entry/CDuePromptDlg.h"
 #include "entry/CMainDlg.h"
-#include "entry/CPasswordDlg.h"
-#include "entry/CQuickPopupDlg.h"
+#include "frame/CPasswordDlg.h"
+#include "frame/CQuickPopupDlg.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"

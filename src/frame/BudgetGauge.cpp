@@ -1,5 +1,5 @@
 // The budget gauge: value, colour and fonts from the percent, drawn at fixed pixel places.
-#include "entry/BudgetGauge.h"
+#include "frame/BudgetGauge.h"
 
 #include "platform/Control.h"
 #include "resources/ids/QuickPopupDlgIds.h"

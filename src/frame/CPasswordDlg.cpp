@@ -1,5 +1,5 @@
 // The password popup: the right device password clears the lock, a wrong one is told; both close.
-#include "entry/CPasswordDlg.h"
+#include "frame/CPasswordDlg.h"
 
 #include "resources/PasswordDlgTemplate.h"
 #include "strings/StringTable.h"

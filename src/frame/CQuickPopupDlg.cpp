@@ -1,12 +1,9 @@
 // The quick popup: gauge and message close after 1.8 s, the picker 1.2 s after a pick.
-#include "entry/CQuickPopupDlg.h"
+#include "frame/CQuickPopupDlg.h"
 
-#include "entry/BudgetGauge.h"
-#include "entry/EnsureUnlocked.h"
-#include "entry/ListCommands.h"
-#include "entry/MainForm.h"
+#include "frame/BudgetGauge.h"
+#include "frame/TableNames.h"
 #include "resources/QuickPopupDlgTemplate.h"
-#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
@@ -21,8 +18,10 @@ constexpr int kLineWidth = 2;
 
 using namespace QuickPopupDlg;
 
-CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form)
-    : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form) {}
+CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form,
+                               ModifiableList::Editor typeEditor)
+    : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form),
+      types_(*this, app, kTypeList, kNoSelection), typeEditor_(std::move(typeEditor)) {}
 
 void CQuickPopupDlg::OnInitDialog() {
     switch (form_) {
@@ -37,7 +36,7 @@ void CQuickPopupDlg::OnInitDialog() {
         SetCaption(LoadString(kPickerTitle));
         SetText(kPopupText, LoadString(kValidatedText));
         Show(kPopupText, false);
-        FillTypes();
+        types_.Fill(kIncomeTypeTable);
         Select(kTypeList, 0);
         return;
     case QuickPopupForm::Message:
@@ -50,35 +49,20 @@ void CQuickPopupDlg::OnInitDialog() {
     }
 }
 
-void CQuickPopupDlg::FillTypes() {
-    ClearItems(kTypeList);
-    for (const std::string& name : RecordNames(app_, kIncomeTypeTable))
-        AddItem(kTypeList, name);
-    AddItem(kTypeList, LoadString(kModifyText));
-}
-
 void CQuickPopupDlg::OnDropDownClosed(int id) {
     if (id != kTypeList || form_ != QuickPopupForm::TransferType)
         return;
     const int position = Selection(kTypeList);
     if (position < 0)
         return;
-    if (position == ItemCount(kTypeList) - 1) {
-        if (!EnsureUnlocked(app_, backend()))
-            return Select(kTypeList, 0);
-        const std::uint32_t key = RunTypeList();
-        FillTypes();
-        Select(kTypeList, PositionOfKey(app_, kIncomeTypeTable, key));
+    if (types_.IsModifyChosen()) {
+        types_.Modify(typeEditor_);
         return;
     }
     Show(kTypeList, false);
     chosenTypeKey_ = KeyAtPosition(app_, kIncomeTypeTable, position);
     Show(kPopupText, true);
     SetTimer(kCloseTimer, kAfterPickMilliseconds);
-}
-
-std::uint32_t CQuickPopupDlg::RunTypeList() {
-    return tb::RunTypeList(backend(), app_, true);
 }
 
 void CQuickPopupDlg::OnTimer(int timerId) {

@@ -1,5 +1,5 @@
 // The shared look and behaviour of screens.
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 #include <algorithm>
 
