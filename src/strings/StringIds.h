@@ -44,6 +44,7 @@ inline constexpr int kBankFeeTypeName = 32885;  // the expense type that receive
 
 // Messages.
 inline constexpr int kFormerDateText = 32793;
+inline constexpr int kNoTypeText = 32809;
 inline constexpr int kWaitText = 33029;
 
 } // namespace tb

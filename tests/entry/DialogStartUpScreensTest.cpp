@@ -6,7 +6,9 @@
 #include "ledger/CTallyApp.h"
 #include "ledger/StartUp.h"
 #include "platform/ScriptedBackend.h"
+#include "resources/ids/FirstInstallDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -51,10 +53,11 @@ TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
 }
 
 TEST_F(ProgramStart, PreviousDataChoiceAsksForAnOpenChoiceAndCancelEndsQuietly) {
-    EXPECT_EQ(Run(R"({"dialog": 332, "do": "check", "id": 1495, "value": true}
-{"dialog": 332, "do": "click", "id": 4}
-{"file": null}
-)"),
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .On(FirstInstallDlg::kDialog)
+                      .Check(FirstInstallDlg::kPreviousRadio, true)
+                      .Click(kControlOk)
+                      .CancelFileChoice()),
               0);
     auto choosers = ui.Events("file");
     ASSERT_EQ(choosers.size(), 1u);

@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "entry/AccountRules.h"
+#include "frame/CQuickPopupDlg.h"
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
+#include "resources/ids/MainDlgIds.h"
+#include "resources/ids/QuickPopupDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb::testing {
@@ -46,12 +50,11 @@ class OperationValidationTest : public MainScreenFixture {
         ASSERT_NE(app.AddOperation(operation), 0u);
     }
 
-    // An expense of `amount` on the first account with type Car, through the form.
-    std::string ExpenseScript(const std::string& amount) {
-        return R"js({"do": "type", "id": 1004, "text": ")js" + amount + R"js("}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-)js";
+    // `script` then an expense of `amount` on the first account with type Car, through the form.
+    static ScriptBuilder ExpenseScript(const std::string& amount, ScriptBuilder script = {}) {
+        return script.Type(MainDlg::kAmountField, amount)
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton);
     }
 };
 
@@ -59,19 +62,18 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
     ledger.AddAccount("A");
     ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
     struct Case {
-        const char* steps;
+        std::string steps;
         int message;
     } cases[] = {
         // No type and no amount: the amount is told.
-        {R"js({"do": "click", "id": 1011})js", 32810},
+        {ScriptBuilder().Click(MainDlg::kOkButton), kMsgEnterValidAmount},
         // A date the source account B does not allow, no amount, no type: the date is told.
-        {R"js({"do": "date", "id": 1003, "value": "2004-02-01"}
-{"do": "select", "id": 1001, "text": "B"}
-{"do": "click", "id": 1011})js",
-         32793},
-        {R"js({"do": "type", "id": 1004, "text": "5"}
-{"do": "click", "id": 1011})js",
-         32809},
+        {ScriptBuilder()
+             .PickDate(MainDlg::kDatePicker, "2004-02-01")
+             .Select(MainDlg::kAccountList, "B")
+             .Click(MainDlg::kOkButton),
+         kFormerDateText},
+        {ScriptBuilder().Type(MainDlg::kAmountField, "5").Click(MainDlg::kOkButton), kNoTypeText},
     };
     for (const Case& c : cases) {
         Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n{\"do\": \"cancel\"}\n");
@@ -83,21 +85,21 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
 
 TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
     ledger.AddAccount("A");
-    Run(R"js({"do": "select", "id": 1000, "text": "Income"}
-{"do": "type", "id": 1004, "text": "0"}
-{"do": "type", "id": 1010, "text": "gift"}
-{"do": "check", "id": 1277, "value": true}
-{"do": "select", "id": 1005, "index": 6}
-{"do": "select", "id": 1007, "text": "Salary"}
-{"do": "click", "id": 1011}
-{"do": "expect", "id": 1000, "index": 0}
-{"do": "expect", "id": 1004, "text": "", "color": "#ff0000"}
-{"do": "expect", "id": 1010, "text": ""}
-{"do": "expect", "id": 1007, "index": -1}
-{"do": "expect", "id": 1277, "checked": false}
-{"do": "expect", "id": 1005, "index": 6}
-{"do": "cancel"}
-)js");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Income")
+            .Type(MainDlg::kAmountField, "0")
+            .Type(MainDlg::kMemoField, "gift")
+            .Check(MainDlg::kReconciledCheck, true)
+            .Select(MainDlg::kCurrencyList, 6)
+            .Select(MainDlg::kTypeList, "Salary")
+            .Click(MainDlg::kOkButton)
+            .Expect(MainDlg::kKindList, {{"index", 0}})
+            .Expect(MainDlg::kAmountField, {{"text", ""}, {"color", "#ff0000"}})
+            .Expect(MainDlg::kMemoField, {{"text", ""}})
+            .Expect(MainDlg::kTypeList, {{"index", -1}})
+            .Expect(MainDlg::kReconciledCheck, {{"checked", false}})
+            .Expect(MainDlg::kCurrencyList, {{"index", 6}})
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].amount, 0.0f);
@@ -107,7 +109,7 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
     EXPECT_EQ(operations[0].modeKey, ledger.KeyOf(kModeTable, "Cash"));
     EXPECT_EQ(operations[0].date, Date(2004, 3, 5));
     EXPECT_STREQ(operations[0].memo, "gift");
-    EXPECT_EQ(main->focus(), 1004);
+    EXPECT_EQ(main->focus(), MainDlg::kAmountField);
     ExpectSoundLedger();
 }
 
@@ -117,20 +119,18 @@ TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidat
         const char* kind;
         const char* memo;
         std::int32_t counter;
-    } cases[] = {
-        {"Expense", "1234 rent", 1234}, {"Expense", "rent", 41}, {"Income", "1234 rent", 41}};
+    } cases[] = {{"Expense", "987 rent", 987}, {"Expense", "rent", 41}, {"Income", "987 rent", 41}};
     for (const Case& c : cases) {
         SetChequeCounter(41);
         // No type chosen: validation fails after the counter step.
-        Run(std::string(R"js({"do": "select", "id": 1000, "text": ")js") + c.kind + R"js("}
-{"do": "select", "id": 1006, "text": "Cheque"}
-{"do": "type", "id": 1010, "text": ")js" +
-            c.memo + R"js("}
-{"do": "type", "id": 1004, "text": "10"}
-{"do": "click", "id": 1011}
-{"answer": "ok"}
-{"do": "cancel"}
-)js");
+        Run(ScriptBuilder()
+                .Select(MainDlg::kKindList, c.kind)
+                .Select(MainDlg::kModeList, "Cheque")
+                .Type(MainDlg::kMemoField, c.memo)
+                .Type(MainDlg::kAmountField, "10")
+                .Click(MainDlg::kOkButton)
+                .AnswerOk()
+                .Cancel());
         EXPECT_EQ(ChequeCounter(), c.counter) << c.kind << " " << c.memo;
     }
     EXPECT_EQ(app.counts().operations, 0u);
@@ -155,17 +155,19 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     std::uint32_t a = ledger.AddAccount("A");
     std::uint32_t b = ledger.AddAccount("B");
     std::uint32_t c = ledger.AddAccount("C");
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "select", "id": 1001, "text": "B"}
-{"do": "select", "id": 1002, "index": 1}
-{"do": "type", "id": 1004, "text": "50"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"dialog": 278, "do": "select", "id": 1000, "text": "Rent"}
-{"dialog": 278, "do": "timer", "id": 1}
-{"dialog": 102, "do": "expect", "id": 1000, "index": 0}
-{"do": "cancel"}
-)js");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .Select(MainDlg::kAccountList, "B")
+            .Select(MainDlg::kDestinationList, 1)
+            .Type(MainDlg::kAmountField, "50")
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton)
+            .On(QuickPopupDlg::kDialog)
+            .Select(QuickPopupDlg::kTypeList, "Rent")
+            .Timer(1)
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kKindList, {{"index", 0}})
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     const OperationRecord& source = operations[0];
@@ -189,25 +191,27 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
 TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
     ledger.AddAccount("A");
     ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "date", "id": 1003, "value": "2004-02-01"}
-{"answer": "ok"}
-{"do": "expect", "id": 1003, "date": "2004-03-05T10:00:00"}
-{"do": "cancel"}
-)js");
-    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32793)));
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .PickDate(MainDlg::kDatePicker, "2004-02-01")
+            .AnswerOk()
+            .Expect(MainDlg::kDatePicker, {{"date", "2004-03-05T10:00:00"}})
+            .Cancel());
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(kFormerDateText)));
 }
 
 TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType) {
     ledger.AddAccount("A");
     ledger.AddAccount("B");
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "type", "id": 1004, "text": "5"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"dialog": 278, "do": "enter"}
-{"dialog": 102, "do": "cancel"}
-)js");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .Type(MainDlg::kAmountField, "5")
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton)
+            .On(QuickPopupDlg::kDialog)
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].typeKey, app.ledger().KeyAt(1, kIncomeTypeTable));
@@ -216,13 +220,10 @@ TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType
 
 TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
     ledger.AddAccount("A");
-    Run(R"js({"do": "select", "id": 1009, "text": "3 month(s)"}
-{"do": "type", "id": 1004, "text": "12"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"do": "expect", "id": 1009, "index": 0}
-)js" + ExpenseScript("7") +
-        R"js({"do": "cancel"})js");
+    Run(ExpenseScript(
+            "7", ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "3 month(s)"))
+                     .Expect(MainDlg::kRepeatList, {{"index", 0}}))
+            .Cancel());
     EXPECT_EQ(main->repeatCount(), 0);
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
@@ -239,9 +240,7 @@ TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
 
 TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
     ledger.AddAccount("A");
-    Run(R"js({"do": "select", "id": 1009, "text": "Indefinitely"}
-)js" + ExpenseScript("12") +
-        R"js({"do": "cancel"})js");
+    Run(ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "Indefinitely")).Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].repeatsLeft, 0);
@@ -256,7 +255,7 @@ TEST_F(OperationValidationTest, BankFeeAddsAFeeOperationOfTheBankingFeesType) {
     rule.modeKey = ledger.KeyOf(kModeTable, "Cash");
     rule.fixedFee = 1.5f;
     ASSERT_TRUE(app.AddBankFee(rule));
-    Run(ExpenseScript("20") + R"js({"do": "cancel"})js");
+    Run(ExpenseScript("20").Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].amount, 1.5f);
@@ -287,14 +286,16 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
                                  .optionFlags = c.flags,
                                  .alertLimit = c.limit,
                                  .defaultMode = "Cash"});
-        ui.Script(R"js({"do": "select", "id": 1001, "index": 0})js");
+        ui.Script(ScriptBuilder().Select(MainDlg::kAccountList, 0));
         std::size_t before = ui.Events("message").size();
-        Run(ExpenseScript(c.amount) + (c.alert ? "{\"answer\": \"ok\"}\n" : "") +
-            R"js({"do": "cancel"})js");
+        ScriptBuilder script = ExpenseScript(c.amount);
+        if (c.alert)
+            script.AnswerOk();
+        Run(script.Cancel());
         EXPECT_EQ(ui.Events("message").size(), before + (c.alert ? 1 : 0)) << c.amount;
     }
     for (const std::string& text : Texts("message"))
-        EXPECT_EQ(text, LoadString(32811));
+        EXPECT_EQ(text, LoadString(MainDlg::kLimitPassedText));
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWithItsFactor) {
@@ -311,8 +312,7 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
         EXPECT_EQ(gauge.caption(), "Budget plan");
         EXPECT_TRUE(gauge.HasTimer(1));
     });
-    Run(R"js({"dialog": 278, "do": "timer", "id": 1}
-{"dialog": 102, "do": "cancel"})js");
+    Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Cancel());
     EXPECT_THAT(Opened(), ElementsAre(102, 278));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
     EXPECT_EQ(BudgetGaugePercent(app, ledger.KeyOf(kExpenseTypeTable, "Car"), false), 60);
@@ -335,19 +335,20 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
     EXPECT_EQ(BudgetGaugePercent(app, car, false), INT_MAX);
     ASSERT_TRUE(app.DeleteOperation(2));
     // No gauge opens for a type without a budget.
-    Run(ExpenseScript("5") + R"js({"dialog": 278, "do": "timer", "id": 1}
-{"do": "cancel"})js");
+    Run(ExpenseScript("5")
+            .On(QuickPopupDlg::kDialog)
+            .Timer(CQuickPopupDlg::kCloseTimer)
+            .On(MainDlg::kDialog)
+            .Cancel());
     SetType(kExpenseTypeTable, "Car", 0, kBudgetYear);
-    Run(ExpenseScript("5") + R"js({"do": "cancel"})js");
-    EXPECT_THAT(Opened(), ElementsAre(102, 278, 102));
+    Run(ExpenseScript("5").Cancel());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog, MainDlg::kDialog));
 }
 
 TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
     ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
-    Run(R"js({"do": "date", "id": 1003, "value": "2004-03-20"})js"
-        "\n" +
-        ExpenseScript("5") + R"js({"do": "cancel"})js");
+    Run(ExpenseScript("5", ScriptBuilder().PickDate(MainDlg::kDatePicker, "2004-03-20")).Cancel());
     EXPECT_THAT(Opened(), ElementsAre(102));
     EXPECT_EQ(app.counts().operations, 1u);
 }

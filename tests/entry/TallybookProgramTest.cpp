@@ -11,7 +11,9 @@
 #include "ledger/RecordText.h"
 #include "ledger/StartUp.h"
 #include "platform/ScriptedBackend.h"
+#include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -52,7 +54,7 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
         EXPECT_TRUE(CheckLedger(app.ledger()).empty());
     }
     ScriptedBackend second(fake.inputPanel());
-    second.Script(R"({"dialog": 102, "do": "enter"})");
+    second.Script(ScriptBuilder().On(MainDlg::kDialog).Enter());
     EXPECT_EQ(RunTallybook(second, fake.platform()), 0);
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);

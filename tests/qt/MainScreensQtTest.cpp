@@ -17,7 +17,9 @@
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtDeviceWindow.h"
+#include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -75,27 +77,28 @@ class MainScreensQtTest : public ::testing::Test {
 };
 
 TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
-    Play(Shot("main-expense") + R"js({"do": "type", "id": 1004, "text": "12.5"}
-{"do": "type", "id": 1010, "text": "fuel"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "check", "id": 1277, "value": true}
-)js" + Shot("main-filled") +
-             R"js({"do": "select", "id": 1000, "text": "Transfer"}
-)js" + Shot("main-transfer") +
-             R"js({"do": "cancel"})js",
+    Play(Shot("main-expense") +
+             ScriptBuilder()
+                 .Type(MainDlg::kAmountField, "12.5")
+                 .Type(MainDlg::kMemoField, "fuel")
+                 .Select(MainDlg::kTypeList, "Car")
+                 .Check(MainDlg::kReconciledCheck, true)
+                 .str() +
+             Shot("main-filled") + ScriptBuilder().Select(MainDlg::kKindList, "Transfer").str() +
+             Shot("main-transfer") + ScriptBuilder().Cancel().str(),
          [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
-    Play(Shot("password") + R"js({"do": "cancel"})js",
+    Play(Shot("password") + ScriptBuilder().Cancel().str(),
          [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });
-    Play(Shot("gauge") + R"js({"do": "timer", "id": 1})js", [&](DialogBackend& backend) {
+    Play(Shot("gauge") + ScriptBuilder().Timer(1).str(), [&](DialogBackend& backend) {
         CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
         gauge.SetPopupText("Restaurant");
         gauge.SetPercent(35);
         return gauge.DoModal();
     });
-    Play(Shot("picker") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+    Play(Shot("picker") + ScriptBuilder().Enter().str(), [&](DialogBackend& backend) {
         return CQuickPopupDlg(backend, app_, QuickPopupForm::TransferType).DoModal();
     });
-    Play(Shot("due") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+    Play(Shot("due") + ScriptBuilder().Enter().str(), [&](DialogBackend& backend) {
         CDuePromptDlg due(backend, fake_.platform());
         return due.Keep("Current : Cash Car\n12.50 1/3/04\nfuel") ? kResultOk : kResultCancel;
     });

@@ -11,6 +11,8 @@
 #include "ledger/LedgerCheck.h"
 #include "ledger/RecordText.h"
 #include "platform/ScriptedBackend.h"
+#include "strings/StringIds.h"
+#include "strings/StringTable.h"
 #include "support/FakePlatform.h"
 #include "support/LedgerBuilder.h"
 #include "support/ScriptBuilder.h"

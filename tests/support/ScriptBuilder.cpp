@@ -56,6 +56,10 @@ ScriptBuilder& ScriptBuilder::PickDate(int id, const std::string& value) {
     return Step("date", {{"id", id}, {"value", value}});
 }
 
+ScriptBuilder& ScriptBuilder::Scroll(int id, const std::string& request) {
+    return Step("scroll", {{"id", id}, {"request", request}});
+}
+
 ScriptBuilder& ScriptBuilder::Menu(int command) {
     return Step("menu", {{"id", command}});
 }

@@ -25,6 +25,8 @@ class ScriptBuilder {
     ScriptBuilder& Check(int id, bool value);
     // "YYYY-MM-DD[THH:MM[:SS]]": sets the date and closes the calendar.
     ScriptBuilder& PickDate(int id, const std::string& value);
+    // "lineup", "linedown", "pageup", "pagedown", "top", "bottom".
+    ScriptBuilder& Scroll(int id, const std::string& request);
     ScriptBuilder& Menu(int command);
     ScriptBuilder& Timer(int id);
     ScriptBuilder& Enter();
