@@ -64,11 +64,13 @@ class ListEditDlgTest : public LedgerScreenFixture {
         return memos;
     }
 
-    std::string SelectAndDelete(const char* table, const std::string& name) {
+    // `script` then a click on Delete with the record of that name selected.
+    ScriptBuilder SelectAndDelete(const char* table, const std::string& name,
+                                  ScriptBuilder script = {}) {
         int position = static_cast<int>(app.FindByName(table, name)) - 1;
-        return R"({"dialog": 129, "do": "select", "id": 1018, "index": )" +
-               std::to_string(position) + "}\n" +
-               ScriptBuilder().Click(ListEditDlg::kDeleteButton).str();
+        return script.On(ListEditDlg::kDialog)
+            .Select(ListEditDlg::kNameList, position)
+            .Click(ListEditDlg::kDeleteButton);
     }
 };
 
@@ -82,13 +84,10 @@ TEST_F(ListEditDlgTest, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
     Link(out, in);
     AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Books"), 0, "books");
 
-    EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") +
-                                              ScriptBuilder()
-                                                  .AnswerYes()
-                                                  .On(ListEditDlg::kDialog)
-                                                  .Expect(ListEditDlg::kNameList, {{"index", -1}})
-                                                  .Enter()
-                                                  .str()),
+    EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car")
+                                              .AnswerYes()
+                                              .Expect(ListEditDlg::kNameList, {{"index", -1}})
+                                              .Enter()),
               0u);
     EXPECT_THAT(Memos(), ElementsAre("books"));
     EXPECT_EQ(ledger.KeyOf(kExpenseTypeTable, "Car"), 0u);
@@ -120,8 +119,7 @@ TEST_F(ListEditDlgTest, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
         ASSERT_TRUE(app.ledger().Insert(kImportProfileTable, &profile, sizeof profile));
     }
 
-    Run(ListKind::Accounts,
-        SelectAndDelete(kAccountTable, "Home") + ScriptBuilder().AnswerYes().Enter().str());
+    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Home").AnswerYes().Enter());
     EXPECT_THAT(Memos(), ElementsAre("savings own"));
     EXPECT_THAT(RecordNames(app, kAccountTable), ElementsAre("Savings"));
     EXPECT_EQ(app.counts().accounts, 1u);
@@ -135,9 +133,10 @@ TEST_F(ListEditDlgTest, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
 TEST_F(ListEditDlgTest, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
     std::uint32_t home = ledger.AddAccount("Home");
     AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
-    Run(ListKind::Modes, SelectAndDelete(kModeTable, "Cash") + ScriptBuilder().AnswerNo().str() +
-                             SelectAndDelete(kModeTable, "Cash") +
-                             ScriptBuilder().AnswerYes().Enter().str());
+    Run(ListKind::Modes,
+        SelectAndDelete(kModeTable, "Cash", SelectAndDelete(kModeTable, "Cash").AnswerNo())
+            .AnswerYes()
+            .Enter());
     EXPECT_THAT(Memos(), IsEmpty());
     EXPECT_THAT(RecordNames(app, kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
     EXPECT_EQ(ui.Events("question").size(), 2u);
@@ -156,8 +155,7 @@ TEST_F(ListEditDlgTest, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTyp
     AddOperation(home, car, 0, "car");
     AddOperation(home, car, kOpIncome, "prize");
 
-    Run(ListKind::ExpenseTypes,
-        SelectAndDelete(kExpenseTypeTable, "Car") + ScriptBuilder().AnswerYes().Enter().str());
+    Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car").AnswerYes().Enter());
     EXPECT_THAT(Memos(), ElementsAre("prize"));
     ExpectSoundLedger();
 }
@@ -176,17 +174,13 @@ TEST_F(ListEditDlgTest, NecessaryRecordsAreRefusedWithoutAQuestion) {
         {ListKind::IncomeTypes, kIncomeTypeTable, "Salary"},         // the last income type
     };
     for (const Case& c : cases)
-        Run(c.kind,
-            SelectAndDelete(c.table, c.name) + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+        Run(c.kind, SelectAndDelete(c.table, c.name).AnswerOk().Enter());
 
     // A protected account, although another one exists.
-    AccountRecord account = ledger.Account(only);
-    account.optionFlags |= kAccountProtected;
-    ASSERT_TRUE(app.ledger().Rewrite(app.ledger().IndexOfKey(only, kAccountTable), kAccountTable,
-                                     &account, sizeof account));
+    ledger.ChangeAccount(only,
+                         [](AccountRecord& account) { account.optionFlags |= kAccountProtected; });
     ledger.AddAccount("Other");
-    Run(ListKind::Accounts,
-        SelectAndDelete(kAccountTable, "Only") + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Only").AnswerOk().Enter());
 
     EXPECT_EQ(ui.Events("question").size(), 0u);
     EXPECT_EQ(Messages(), std::vector<std::string>(

@@ -32,12 +32,12 @@ TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
             .Expect(MainDlg::kAccountList,
                     {{"items", {"1Current Account", "-Modify-"}}, {"index", 0}})
             .Cancel());
-    EXPECT_THAT(Opened(), ElementsAre(102, 133));
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, AccountDlg::kDialog));
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(AccountDlg::kFirstRunMessage)));
     // The wait popup comes after the account screen: the form is filled once an account exists.
     const auto& log = ui.log();
     auto accountClosed = std::find_if(log.begin(), log.end(), [](const LogEvent& e) {
-        return e["event"] == "close" && e["dialog"] == 133;
+        return e["event"] == "close" && e["dialog"] == AccountDlg::kDialog;
     });
     auto waitShown = std::find_if(log.begin(), log.end(),
                                   [](const LogEvent& e) { return e["event"] == "wait"; });

@@ -32,16 +32,13 @@ class ModeDlgTest : public LedgerScreenFixture {
 TEST_F(ModeDlgTest, NewModeNumbersChequesOnlyWhenTicked) {
     for (bool cheque : {false, true}) {
         std::string name = cheque ? "Bank cheques" : "Voucher";
-        EXPECT_EQ(Run(0, R"(
-{"do": "expect", "id": 1024, "text": "New name"}
-{"do": "expect", "id": 1026, "checked": false, "text": "Cheque"}
-{"do": "expect", "id": 1145, "text": "Add"}
-{"do": "type", "id": 1024, "text": ")" +
-                             name + R"("}
-{"do": "check", "id": 1026, "value": )" +
-                             (cheque ? "true" : "false") + R"(}
-{"do": "click", "id": 4}
-)"),
+        EXPECT_EQ(Run(0, ScriptBuilder()
+                             .Expect(ModeDlg::kNameField, {{"text", "New name"}})
+                             .Expect(ModeDlg::kChequeBox, {{"checked", false}, {"text", "Cheque"}})
+                             .Expect(ModeDlg::kAddLabel, {{"text", "Add"}})
+                             .Type(ModeDlg::kNameField, name)
+                             .Check(ModeDlg::kChequeBox, cheque)
+                             .Click(kControlOk)),
                   kResultOk);
         EXPECT_EQ(LoadText(Mode(returnedKey).name), name);
         EXPECT_EQ(Mode(returnedKey).chequeCounter, cheque ? 0 : -1);

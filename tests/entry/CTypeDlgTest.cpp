@@ -118,18 +118,19 @@ TEST_F(TypeDlgTest, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
         {true, "SALARY", "This type of income already exists."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Run(c.income, TypeForm::New, 0, std::string(R"S(
-{"dialog": 131, "do": "expect", "id": 1023, "text": "New name"}
-{"do": "expect", "id": 1001, "index": 1}
-{"do": "type", "id": 1023, "text": ""}
-{"do": "click", "id": 4}
-{"do": "type", "id": 1023, "text": ")S") + c.taken + R"S("}
-{"do": "click", "id": 4}
-{"answer": "ok"}
-{"do": "type", "id": 1023, "text": "Aaa new"}
-{"do": "type", "id": 1181, "text": "20"}
-{"do": "click", "id": 4}
-)S"),
+        EXPECT_EQ(Run(c.income, TypeForm::New, 0,
+                      ScriptBuilder()
+                          .On(TypeDlg::kDialog)
+                          .Expect(TypeDlg::kNameField, {{"text", "New name"}})
+                          .Expect(TypeDlg::kCurrencyList, {{"index", 1}})
+                          .Type(TypeDlg::kNameField, "")
+                          .Click(kControlOk)
+                          .Type(TypeDlg::kNameField, c.taken)
+                          .Click(kControlOk)
+                          .AnswerOk()
+                          .Type(TypeDlg::kNameField, "Aaa new")
+                          .Type(TypeDlg::kBudgetField, "20")
+                          .Click(kControlOk)),
                   kResultOk);
         EXPECT_EQ(ui.Events("message").back()["text"], c.message);
         TypeRecord type = Type(c.income, returnedKey);
@@ -219,10 +220,7 @@ TEST_F(TypeDlgTest, VariationOfAZeroBudgetKeepsPlainFactors) {
     fake.clock().Set(Date(2004, 1, 10, 9));
     TypeRecord type = NewTypeRecord();
     type.monthFactor[0] = 3;
-    ui.Script(R"S(
-{"do": "type", "id": 1327, "text": "50"}
-{"do": "enter"}
-)S");
+    ui.Script(ScriptBuilder().Type(VariationDlg::kCellFields[0], "50").Enter());
     CVariationDlg variation(ui, app, 0, type);
     EXPECT_EQ(variation.DoModal(), kResultOk);
     EXPECT_EQ(variation.caption(), "Variation 2004");

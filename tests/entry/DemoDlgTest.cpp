@@ -48,14 +48,14 @@ TEST_F(DemoDlgTest, AmountFieldRefusesWhatIsNotAnAmountAndColoursBySign) {
 }
 
 TEST_F(DemoDlgTest, ScrollBarMovesTheFirstVisibleRow) {
-    Run(R"(
-{"do": "scroll", "id": 1469, "request": "pagedown"}
-{"do": "scroll", "id": 1469, "request": "pagedown"}
-{"do": "cancel"}
-)");
+    Run(ScriptBuilder()
+            .Scroll(DemoDlg::kRowsBar, "pagedown")
+            .Scroll(DemoDlg::kRowsBar, "pagedown")
+            .Cancel());
     // 12 rows, 5 shown: the last page starts at row 7.
     EXPECT_EQ(demo_.topRow(), 7);
-    EXPECT_THAT(ScriptedBackend::Drawing(demo_, 1021), ::testing::Contains(HasSubstr("'Op 8'")));
+    EXPECT_THAT(ScriptedBackend::Drawing(demo_, DemoDlg::kRowsPanel),
+                ::testing::Contains(HasSubstr("'Op 8'")));
 }
 
 TEST_F(DemoDlgTest, ChoicePopupRunsNestedAndFillsTheMemo) {

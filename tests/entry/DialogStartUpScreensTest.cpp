@@ -33,12 +33,12 @@ class ProgramStart : public ::testing::Test {
 };
 
 TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
-    EXPECT_EQ(Run(R"({"dialog": 332, "do": "expect", "id": 1494, "checked": true}
-{"dialog": 332, "do": "check", "id": 1496, "value": true}
-{"dialog": 332, "do": "enter"}
-{"file": ")" + Ledger() +
-                  R"("}
-)"),
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .On(FirstInstallDlg::kDialog)
+                      .Expect(FirstInstallDlg::kNewRadio, {{"checked", true}})
+                      .Check(FirstInstallDlg::kFreshRadio, true)
+                      .Enter()
+                      .ChooseFile(Ledger())),
               0);
     EXPECT_TRUE(ui.player().Finished());
     EXPECT_EQ(mainScreenRuns, 1);

@@ -1,4 +1,5 @@
-// The main screen's plain form logic: repetitions in list 1009 and the destination account.
+// The main screen's plain form logic: what the form shows, the repetition list and the
+// destination account.
 #include "entry/MainForm.h"
 
 #include <gtest/gtest.h>

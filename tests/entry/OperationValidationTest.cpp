@@ -304,7 +304,7 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
     AddExpense(a, "Car", 100, Date(2004, 3, 2));
     AddExpense(a, "Car", 999, Date(2004, 2, 28)); // last month: outside the period
     ui.Script(ExpenseScript("80"));
-    ui.Then(278, [](Dialog& gauge) {
+    ui.Then(QuickPopupDlg::kDialog, [](Dialog& gauge) {
         RecordingSurface surface;
         DialogDriver(gauge).PaintBackground(surface);
         EXPECT_THAT(surface.operations(), Contains(HasSubstr("'40%' in 110,32,230,69")));
@@ -313,7 +313,7 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
         EXPECT_TRUE(gauge.HasTimer(1));
     });
     Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Cancel());
-    EXPECT_THAT(Opened(), ElementsAre(102, 278));
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
     EXPECT_EQ(BudgetGaugePercent(app, ledger.KeyOf(kExpenseTypeTable, "Car"), false), 60);
 }
@@ -349,7 +349,7 @@ TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
     ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
     Run(ExpenseScript("5", ScriptBuilder().PickDate(MainDlg::kDatePicker, "2004-03-20")).Cancel());
-    EXPECT_THAT(Opened(), ElementsAre(102));
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog));
     EXPECT_EQ(app.counts().operations, 1u);
 }
 

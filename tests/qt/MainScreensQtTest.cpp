@@ -42,11 +42,12 @@ class MainScreensQtTest : public ::testing::Test {
         ASSERT_TRUE(app_.ledger().Rewrite(index, kExpenseTypeTable, &car, sizeof car));
     }
 
+    // The path of screenshot `name`, kept for the checks at the end.
     std::string Shot(const std::string& name) {
         const char* keep = std::getenv("TB_SCREENSHOTS");
         std::string path = (keep ? std::string(keep) : fake_.root().path()) + "/" + name + ".png";
         shots_.push_back(path);
-        return "{\"do\": \"screenshot\", \"path\": \"" + path + "\"}\n";
+        return path;
     }
 
     // Pixels in the area darker than mid-grey (text and glyphs).
@@ -77,28 +78,30 @@ class MainScreensQtTest : public ::testing::Test {
 };
 
 TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
-    Play(Shot("main-expense") +
-             ScriptBuilder()
-                 .Type(MainDlg::kAmountField, "12.5")
-                 .Type(MainDlg::kMemoField, "fuel")
-                 .Select(MainDlg::kTypeList, "Car")
-                 .Check(MainDlg::kReconciledCheck, true)
-                 .str() +
-             Shot("main-filled") + ScriptBuilder().Select(MainDlg::kKindList, "Transfer").str() +
-             Shot("main-transfer") + ScriptBuilder().Cancel().str(),
+    Play(ScriptBuilder()
+             .Screenshot(Shot("main-expense"))
+             .Type(MainDlg::kAmountField, "12.5")
+             .Type(MainDlg::kMemoField, "fuel")
+             .Select(MainDlg::kTypeList, "Car")
+             .Check(MainDlg::kReconciledCheck, true)
+             .Screenshot(Shot("main-filled"))
+             .Select(MainDlg::kKindList, "Transfer")
+             .Screenshot(Shot("main-transfer"))
+             .Cancel(),
          [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
-    Play(Shot("password") + ScriptBuilder().Cancel().str(),
+    Play(ScriptBuilder().Screenshot(Shot("password")).Cancel(),
          [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });
-    Play(Shot("gauge") + ScriptBuilder().Timer(1).str(), [&](DialogBackend& backend) {
-        CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
-        gauge.SetPopupText("Restaurant");
-        gauge.SetPercent(35);
-        return gauge.DoModal();
-    });
-    Play(Shot("picker") + ScriptBuilder().Enter().str(), [&](DialogBackend& backend) {
+    Play(ScriptBuilder().Screenshot(Shot("gauge")).Timer(CQuickPopupDlg::kCloseTimer),
+         [&](DialogBackend& backend) {
+             CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
+             gauge.SetPopupText("Restaurant");
+             gauge.SetPercent(35);
+             return gauge.DoModal();
+         });
+    Play(ScriptBuilder().Screenshot(Shot("picker")).Enter(), [&](DialogBackend& backend) {
         return CQuickPopupDlg(backend, app_, QuickPopupForm::TransferType).DoModal();
     });
-    Play(Shot("due") + ScriptBuilder().Enter().str(), [&](DialogBackend& backend) {
+    Play(ScriptBuilder().Screenshot(Shot("due")).Enter(), [&](DialogBackend& backend) {
         CDuePromptDlg due(backend, fake_.platform());
         return due.Keep("Current : Cash Car\n12.50 1/3/04\nfuel") ? kResultOk : kResultCancel;
     });
