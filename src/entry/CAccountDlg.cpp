@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "entry/AccountRules.h"
-#include "entry/MainForm.h"
 #include "entry/NameTable.h"
+#include "frame/TableNames.h"
 #include "ledger/RecordText.h"
 #include "resources/AccountDlgTemplate.h"
 #include "resources/DialogTemplates.h"
@@ -15,54 +15,27 @@ namespace tb {
 
 namespace {
 
-constexpr int kNameField = 1027;
-constexpr int kNameLabel = 1139;
-constexpr int kModeLabel = 1140;
-constexpr int kModeList = 1000;
-constexpr int kBalanceLabel = 1141;
-constexpr int kCreditPlus = 1032;
-constexpr int kCreditMinus = 1033; // tap: debit
-constexpr int kDebitPlus = 1421;   // tap: credit
-constexpr int kDebitMinus = 1034;
-constexpr int kBalanceField = 1028;
-constexpr int kKeypadPicture = 1263;
-constexpr int kKeyboardPicture = 1281;
-constexpr int kCurrencyList = 1001;
-constexpr int kCreationLabel = 1142;
-constexpr int kCreationDate = 1003;
-
-constexpr int kTitleText = 32837;
-constexpr int kNameText = 32882;
-constexpr int kModeText = 32880;
-constexpr int kBalanceText = 32865;
-constexpr int kBalanceOnText = 32866;
-constexpr int kCreationText = 32881;
-constexpr int kFirstRunName = 32868;
-constexpr int kFirstRunMessage = 32867;
 constexpr std::uint32_t kNewAccountCurrency = 1;
 
 } // namespace
 
+using namespace AccountDlg;
+
 CAccountDlg::CAccountDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t accountKey,
-                         std::string initialName)
+                         std::string initialName, AccountPurpose purpose)
     : ScreenFrame(backend, app.platform(), AccountDlgTemplate()), app_(app),
-      accountKey_(accountKey), initialName_(std::move(initialName)) {
-    SetCaption(LoadString(kTitleText));
+      accountKey_(accountKey), initialName_(std::move(initialName)), purpose_(purpose) {
     BindKeyboard(kKeyboardPicture, kNameField);
     BindKeyboard(kKeypadPicture, kBalanceField);
 }
 
 bool CAccountDlg::IsFirstRun() const {
-    return accountKey_ == 0 && initialName_ == LoadString(kFirstRunName);
+    return purpose_ == AccountPurpose::FirstRun;
 }
 
 void CAccountDlg::OnInitDialog() {
     LimitText(kNameField, static_cast<int>(kNameInputLimit));
     SetText(kNameField, initialName_);
-    SetText(kNameLabel, LoadString(kNameText));
-    SetText(kModeLabel, LoadString(kModeText));
-    SetText(kBalanceLabel, LoadString(kBalanceText));
-    SetText(kCreationLabel, LoadString(kCreationText));
     for (const std::string& name : RecordNames(app_, kModeTable))
         AddItem(kModeList, name);
     for (const std::string& name : RecordNames(app_, kCurrencyTable))

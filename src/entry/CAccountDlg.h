@@ -5,17 +5,21 @@
 #include <cstdint>
 #include <string>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
+
+// What the account screen is opened for. The first-run account cannot be skipped: the screen
+// says why and offers no Cancel.
+enum class AccountPurpose { Ordinary, FirstRun };
 
 class CAccountDlg final : public ScreenFrame {
   public:
     // accountKey 0 creates a new account (named initialName when given); after OK, accountKey()
     // is the key of the account written.
     CAccountDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t accountKey,
-                std::string initialName = {});
+                std::string initialName = {}, AccountPurpose purpose = AccountPurpose::Ordinary);
 
     std::uint32_t accountKey() const { return accountKey_; }
 
@@ -34,6 +38,7 @@ class CAccountDlg final : public ScreenFrame {
     CTallyApp& app_;
     std::uint32_t accountKey_ = 0;
     std::string initialName_;
+    AccountPurpose purpose_;
     LedgerDate creationDate_ = 0;
     bool credit_ = true;
 };

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/DuePrompt.h"
 
 namespace tb {

@@ -2,7 +2,7 @@
 // previous data. It has no Cancel.
 #pragma once
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 namespace tb {
 

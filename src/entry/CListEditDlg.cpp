@@ -4,26 +4,14 @@
 #include "entry/CAccountDlg.h"
 #include "entry/CModeDlg.h"
 #include "entry/CTypeDlg.h"
-#include "entry/MainForm.h"
-#include "resources/Bitmaps.h"
+#include "frame/TableNames.h"
 #include "resources/ListEditDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
-
-constexpr int kNameList = 1018;
-constexpr int kNewButton = 1019;
-constexpr int kSetButton = 1020;
-constexpr int kDeleteButton = 1021;
-
-constexpr int kNewText = 32806;
-constexpr int kSetText = 32808;
-constexpr int kDeleteText = 32807;
-constexpr int kNewNameText = 32864;
-constexpr int kSelectItemText = 32805;
-constexpr int kWaitText = 33029;
 
 bool IsTypeList(ListKind kind) {
     return kind == ListKind::ExpenseTypes || kind == ListKind::IncomeTypes;
@@ -31,12 +19,10 @@ bool IsTypeList(ListKind kind) {
 
 } // namespace
 
+using namespace ListEditDlg;
+
 CListEditDlg::CListEditDlg(DialogBackend& backend, CTallyApp& app, ListKind kind)
-    : ScreenFrame(backend, app.platform(), ListEditDlgTemplate()), app_(app), kind_(kind) {
-    SetSkin(kNewButton, kBitmapListButtonLeft, kNewText);
-    SetSkin(kSetButton, kBitmapListButtonLeft, kSetText);
-    SetSkin(kDeleteButton, kBitmapListButtonLeft, kDeleteText);
-}
+    : ScreenFrame(backend, app.platform(), ListEditDlgTemplate()), app_(app), kind_(kind) {}
 
 void CListEditDlg::OnInitDialog() {
     Refill();

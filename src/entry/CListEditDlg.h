@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "entry/ListDeletion.h"
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {

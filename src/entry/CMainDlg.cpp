@@ -3,73 +3,26 @@
 #include "entry/CMainDlg.h"
 
 #include "entry/CAccountDlg.h"
-#include "entry/CQuickPopupDlg.h"
 #include "entry/CRepeatDlg.h"
 #include "entry/ChequeMemo.h"
-#include "entry/EnsureUnlocked.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "frame/CQuickPopupDlg.h"
+#include "frame/EnsureUnlocked.h"
 #include "ledger/Balances.h"
 #include "ledger/Budgets.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
 #include "resources/MainDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
+using namespace MainDlg;
+
 namespace {
-
-// Controls.
-constexpr int kKindList = 1000;
-constexpr int kAccountList = 1001;
-constexpr int kDestinationList = 1002;
-constexpr int kDatePicker = 1003;
-constexpr int kAmountField = 1004;
-constexpr int kCurrencyList = 1005;
-constexpr int kModeList = 1006;
-constexpr int kTypeList = 1007;
-constexpr int kRepeatButton = 1008;
-constexpr int kRepeatList = 1009;
-constexpr int kMemoField = 1010;
-constexpr int kOkButton = 1011;
-constexpr int kEditButton = 1012;
-constexpr int kTotalsButton = 1013;
-constexpr int kHistoryButton = 1014;
-constexpr int kCustomRepeatButton = 1097;
-constexpr int kUpperPanel = 1209;
-constexpr int kLowerPanel = 1210;
-constexpr int kReconciledCheck = 1277;
-constexpr int kAmountKeypad = 1279;
-constexpr int kMemoKeyboard = 1281;
-constexpr int kTransferArrow = 1461;
-
-// Strings.
-constexpr int kExpenseText = 32812;
-constexpr int kIncomeText = 32813;
-constexpr int kTransferText = 32814;
-constexpr int kToAccountText = 32815;
-constexpr int kChooseText = 32816;
-constexpr int kModifyText = 32817;
-constexpr int kNoPasswordText = 32818;
-constexpr int kRepeatCaption = 32820;
-constexpr int kEditCaption = 32821;
-constexpr int kHistoryCaption = 32822;
-constexpr int kTotalsCaption = 32823;
-constexpr int kOkCaption = 32824;
-constexpr int kModeLabel = 32844;
-constexpr int kAmountLabel = 32845;
-constexpr int kReconciledLabel = 32847;
-constexpr int kNoRepeatText = 32848;
-constexpr int kIndefinitelyText = 32849;
-constexpr int kOtherText = 32850;
-constexpr int kMonthsText = 32853;
-constexpr int kFirstAccountName = 32868;
-constexpr int kWaitText = 33029;
-constexpr int kTransferQuestion = 33026;
-constexpr int kFormerDateText = 32793;
-constexpr int kLimitPassedText = 32811;
 
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
@@ -118,18 +71,35 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 } // namespace
 
 CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
-    : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app) {
-    SetSkin(kRepeatButton, kBitmapMainRepeat, kRepeatCaption);
-    SetSkin(kOkButton, kBitmapMainOk, kOkCaption);
-    SetSkin(kEditButton, kBitmapMainEdit, kEditCaption);
-    SetSkin(kTotalsButton, kBitmapMainTotals, kTotalsCaption);
-    SetSkin(kHistoryButton, kBitmapMainHistory, kHistoryCaption);
+    : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
+      accounts_(*this, app, kAccountList), modes_(*this, app, kModeList),
+      types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
 
 OperationKind CMainDlg::kind() const {
     return static_cast<OperationKind>(Selection(kKindList));
+}
+
+FormState CMainDlg::ReadState() const {
+    ModeRecord mode{};
+    const bool hasMode = app_.GetMode(modes_.SelectedKey(), mode);
+    return {kind(), repeatSettings_, repeatCount_,
+            hasMode ? mode.chequeCounter : kNoChequeNumbering};
+}
+
+ModifiableList::Editor CMainDlg::AccountEditor() {
+    return [this] { return RunAccountList(backend(), app_); };
+}
+
+ModifiableList::Editor CMainDlg::ModeEditor() {
+    return [this] { return RunModeList(backend(), app_); };
+}
+
+ModifiableList::Editor CMainDlg::TypeEditor() {
+    const bool income = kind() == OperationKind::Income;
+    return [this, income] { return RunTypeList(backend(), app_, income); };
 }
 
 bool CMainDlg::Unlocked() {
@@ -139,7 +109,8 @@ bool CMainDlg::Unlocked() {
 void CMainDlg::OnInitDialog() {
     // First run: the program needs an account before anything can be entered.
     if (app_.counts().accounts == 0) {
-        CAccountDlg first(backend(), app_, 0, LoadString(kFirstAccountName));
+        CAccountDlg first(backend(), app_, 0, LoadString(kFirstAccountName),
+                          AccountPurpose::FirstRun);
         first.DoModal();
         if (app_.counts().accounts == 0)
             return EndDialog(kResultCancel);
@@ -147,7 +118,7 @@ void CMainDlg::OnInitDialog() {
     backend().ShowWaitPopup(LoadString(kWaitText));
     FillForm();
     OnAccountChange();
-    ShowAmountColour();
+    ShowKind(ShapeForm(ReadState()));
     app_.SetLocked((app_.settings().securityFlags & kSecurityLockOn) != 0);
     backend().HideWaitPopup();
 }
@@ -161,7 +132,7 @@ void CMainDlg::FillForm() {
     shownDate_ = app_.Now();
     SetDate(kDatePicker, shownDate_);
 
-    AddItem(kRepeatList, LoadString(kNoRepeatText));
+    AddItem(kRepeatList, LoadString(kNoText));
     for (int months = 1; months <= kRepeatEntryLastCount; ++months)
         AddItem(kRepeatList, std::to_string(months) + " " + LoadString(kMonthsText));
     AddItem(kRepeatList, LoadString(kIndefinitelyText));
@@ -177,25 +148,12 @@ void CMainDlg::FillForm() {
         AddItem(kKindList, LoadString(text));
     Select(kKindList, static_cast<int>(OperationKind::Expense));
 
-    FillList(kModeList, kModeTable, true);
-    FillTypes(false);
-    FillList(kCurrencyList, kCurrencyTable, false);
-    FillList(kAccountList, kAccountTable, true);
+    modes_.Fill(kModeTable);
+    types_.Fill(kExpenseTypeTable);
+    for (const std::string& name : RecordNames(app_, kCurrencyTable))
+        AddItem(kCurrencyList, name);
+    accounts_.Fill(kAccountTable);
     Select(kAccountList, 0);
-}
-
-void CMainDlg::FillList(int id, TableId table, bool withModify) {
-    ClearItems(id);
-    for (const std::string& name : RecordNames(app_, table))
-        AddItem(id, name);
-    if (withModify)
-        AddItem(id, LoadString(kModifyText));
-}
-
-void CMainDlg::FillTypes(bool income) {
-    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
-    SetText(kTypeList, LoadString(kChooseText));
-    Select(kTypeList, kNoSelection);
 }
 
 void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
@@ -203,8 +161,11 @@ void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound)
     Select(kModeList, position >= 0 ? position : whenNotFound);
 }
 
-void CMainDlg::ShowAmountColour() {
-    SetTextColor(kAmountField, AmountColor(kind() != OperationKind::Income));
+void CMainDlg::ShowKind(const FormShape& shape) {
+    Show(kDestinationList, shape.destinationShown);
+    Show(kTransferArrow, shape.destinationShown);
+    Show(kModeList, shape.modeShown);
+    SetTextColor(kAmountField, AmountColor(shape.amountInRed));
     Invalidate(kAmountField);
 }
 
@@ -228,13 +189,12 @@ void CMainDlg::OnSelChange(int id) {
 }
 
 void CMainDlg::OnAccountChange() {
-    // With no account "-Modify-" is also the first entry: a refused password must not loop.
-    while (Selection(kAccountList) == ItemCount(kAccountList) - 1) {
-        if (Unlocked())
-            return RefillAccounts(RunAccountList());
-        if (ItemCount(kAccountList) <= 1)
+    if (accounts_.IsModifyChosen()) {
+        if (accounts_.Modify(AccountEditor()))
+            return AfterAccountsEdited();
+        // With no account "-Modify-" is also the first entry: a refused password must not loop.
+        if (accounts_.IsModifyChosen())
             return;
-        Select(kAccountList, 0);
     }
     const int source = Selection(kAccountList);
     if (kind() == OperationKind::Transfer) {
@@ -253,65 +213,50 @@ void CMainDlg::OnAccountChange() {
 }
 
 void CMainDlg::OnKindChange() {
+    if (kind() == OperationKind::Transfer && app_.counts().accounts < 2)
+        return OnTransferWithOneAccount();
     AccountRecord account{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, Selection(kAccountList)), account);
-    const OperationKind chosen = kind();
-    if (chosen == OperationKind::Transfer && app_.counts().accounts < 2) {
-        if (Question(LoadString(kTransferQuestion))) {
-            Select(kAccountList, 1);
-            OnAccountChange();
-        } else {
-            Select(kKindList, static_cast<int>(OperationKind::Expense));
-        }
-        return OnKindChange();
-    }
-    if (chosen == OperationKind::Transfer) {
-        Show(kDestinationList, true);
-        OnAccountChange();
+    (void)app_.GetAccount(accounts_.SelectedKey(), account);
+    const FormShape shape = ShapeForm(ReadState());
+    ShowKind(shape);
+    types_.Fill(shape.typeTable);
+    if (shape.destinationShown) {
+        OnAccountChange(); // fills the destination list
         Select(kModeList, kNoSelection);
-        Show(kModeList, false);
-        Show(kTransferArrow, true);
         SetText(kMemoField, "");
-        SetText(kDestinationList, LoadString(kToAccountText));
-        FillTypes(false);
     } else {
-        Show(kModeList, true);
-        Show(kDestinationList, false);
-        Show(kTransferArrow, false);
-        FillTypes(chosen == OperationKind::Income);
         SelectAccountMode(account, kNoSelection);
     }
-    ShowAmountColour();
     SetFocus(kAmountField);
 }
 
+void CMainDlg::OnTransferWithOneAccount() {
+    // "Yes" selects the second entry, "-Modify-": the list screen, to create another account.
+    if (Question(LoadString(kTransferQuestion))) {
+        Select(kAccountList, 1);
+        OnAccountChange();
+    } else {
+        Select(kKindList, static_cast<int>(OperationKind::Expense));
+    }
+    OnKindChange();
+}
+
 void CMainDlg::OnModeChange() {
-    const int position = Selection(kModeList);
-    if (position == ItemCount(kModeList) - 1) {
-        if (Unlocked())
-            RefillModes(RunModeList());
-        else
-            Select(kModeList, 0);
+    if (modes_.IsModifyChosen()) {
+        modes_.Modify(ModeEditor());
         return;
     }
-    if (kind() != OperationKind::Expense || position < 0)
+    const FormState state = ReadState();
+    if (!ShapeForm(state).numbersCheques)
         return;
-    ModeRecord mode{};
-    if (!app_.GetMode(KeyAtPosition(app_, kModeTable, position), mode) || mode.chequeCounter < 0)
-        return;
-    if (auto memo = NumberedChequeMemo(Text(kMemoField), mode.chequeCounter,
+    if (auto memo = NumberedChequeMemo(Text(kMemoField), state.chequeCounter,
                                        static_cast<int>(kMemoInputLimit)))
         SetText(kMemoField, *memo);
 }
 
 void CMainDlg::OnTypeChange() {
-    if (Selection(kTypeList) != ItemCount(kTypeList) - 1)
-        return;
-    const bool income = kind() == OperationKind::Income;
-    if (Unlocked())
-        RefillTypes(income, RunTypeList(income));
-    else
-        Select(kTypeList, 0);
+    if (types_.IsModifyChosen())
+        types_.Modify(TypeEditor());
 }
 
 // --- Repetition ----------------------------------------------------------------------------
@@ -344,12 +289,12 @@ void CMainDlg::OnRepeatButton() {
 }
 
 void CMainDlg::ShowRepetition() {
-    const bool fits = RepeatFitsList(repeatSettings_, repeatCount_);
+    const FormShape shape = ShapeForm(ReadState());
     SetText(kCustomRepeatButton, app_.RepeatText(repeatCount_, repeatSettings_));
-    Show(kCustomRepeatButton, !fits);
-    Show(kRepeatList, fits);
-    if (fits)
-        Select(kRepeatList, RepeatListEntry(repeatSettings_, repeatCount_));
+    Show(kCustomRepeatButton, shape.customRepeatShown);
+    Show(kRepeatList, shape.repeatListShown);
+    if (shape.repeatListShown)
+        Select(kRepeatList, shape.repeatEntry);
 }
 
 // --- Fields --------------------------------------------------------------------------------
@@ -391,12 +336,11 @@ void CMainDlg::OnCommand(int id) {
         MessageBox(kVersionText);
         break;
     case kCmdAccounts:
-        if (Unlocked())
-            RefillAccounts(RunAccountList());
+        if (accounts_.Edit(AccountEditor()))
+            AfterAccountsEdited();
         return;
     case kCmdModes:
-        if (Unlocked())
-            RefillModes(RunModeList());
+        modes_.Edit(ModeEditor());
         return;
     case kCmdTypes:
         if (Unlocked())
@@ -408,7 +352,7 @@ void CMainDlg::OnCommand(int id) {
         break;
     case kUpperPanel:
     case kLowerPanel:
-        // Panels, not buttons: 1210 is no Cancel here.
+        // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
         return ScreenFrame::OnCommand(id);
@@ -470,7 +414,8 @@ void CMainDlg::OnValidate() {
 }
 
 void CMainDlg::StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t accountKey) {
-    CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType);
+    CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
+                          [this] { return RunTypeList(backend(), app_, true); });
     picker.DoModal();
     OperationRecord destination{};
     if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination)
@@ -507,7 +452,6 @@ void CMainDlg::ResetForm() {
     SetText(kAmountField, "");
     shownDate_ = app_.Now();
     SetDate(kDatePicker, shownDate_);
-    SetText(kTypeList, LoadString(kChooseText));
     Select(kTypeList, kNoSelection);
     Show(kCustomRepeatButton, false);
     Show(kRepeatList, true);
@@ -520,46 +464,18 @@ void CMainDlg::ResetForm() {
 
 // --- List screens --------------------------------------------------------------------------
 
-std::uint32_t CMainDlg::RunAccountList() {
-    return tb::RunAccountList(backend(), app_);
-}
-
-std::uint32_t CMainDlg::RunModeList() {
-    return tb::RunModeList(backend(), app_);
-}
-
-std::uint32_t CMainDlg::RunTypeList(bool income) {
-    return tb::RunTypeList(backend(), app_, income);
-}
-
 void CMainDlg::OnTypesCommand() {
     const TypeListResult shown = RunTypesCommand(backend(), app_);
-    if (shown.shown)
-        RefillTypes(shown.income, shown.key);
+    // The list is refilled when it offers the table that was edited.
+    if (shown.shown && shown.income == (kind() == OperationKind::Income))
+        types_.Refill(shown.key);
 }
 
-void CMainDlg::RefillAccounts(std::uint32_t key) {
-    FillList(kAccountList, kAccountTable, true);
-    const int position = PositionOfKey(app_, kAccountTable, key);
-    Select(kAccountList, position >= 0 ? position : 0);
+void CMainDlg::AfterAccountsEdited() {
     if (app_.counts().accounts == 1 && kind() == OperationKind::Transfer) {
         Select(kKindList, static_cast<int>(OperationKind::Expense));
         OnKindChange();
     }
-}
-
-void CMainDlg::RefillModes(std::uint32_t key) {
-    FillList(kModeList, kModeTable, true);
-    const int position = PositionOfKey(app_, kModeTable, key);
-    Select(kModeList, position >= 0 ? position : 0);
-}
-
-void CMainDlg::RefillTypes(bool income, std::uint32_t key) {
-    if (income != (kind() == OperationKind::Income))
-        return;
-    FillList(kTypeList, income ? kIncomeTypeTable : kExpenseTypeTable, true);
-    const int position = PositionOfKey(app_, income ? kIncomeTypeTable : kExpenseTypeTable, key);
-    Select(kTypeList, position >= 0 ? position : 0);
 }
 
 // --- Painting ------------------------------------------------------------------------------
@@ -567,13 +483,13 @@ void CMainDlg::RefillTypes(bool income, std::uint32_t key) {
 void CMainDlg::OnDrawItem(DrawItem& item) {
     if (item.id == kUpperPanel) {
         item.surface.Bitmap(kBitmapMainUpperPanel, {item.rect.left, item.rect.top}, item.rect);
-        DrawLabel(item, kAmountLabelRect, kAmountLabel);
-        DrawLabel(item, kModeLabelRect, kModeLabel);
+        DrawLabel(item, kAmountLabelRect, kAmountLabelText);
+        DrawLabel(item, kModeLabelRect, kModeText);
         return;
     }
     if (item.id == kLowerPanel) {
         item.surface.Bitmap(kBitmapMainLowerPanel, {item.rect.left, item.rect.top}, item.rect);
-        DrawLabel(item, kReconciledLabelRect, kReconciledLabel);
+        DrawLabel(item, kReconciledLabelRect, kReconciledLabelText);
         return;
     }
     ScreenFrame::OnDrawItem(item);

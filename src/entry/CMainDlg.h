@@ -1,4 +1,4 @@
-// The main screen (dialog 102): the entry form of a new operation and the doorway to every other
+// The main screen: the entry form of a new operation and the doorway to every other
 // screen through its buttons and the menu bar of menu 142.
 #pragma once
 
@@ -6,7 +6,8 @@
 
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
-#include "entry/ScreenFrame.h"
+#include "frame/ModifiableList.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -30,15 +31,16 @@ class CMainDlg final : public ScreenFrame {
 
   private:
     OperationKind kind() const;
+    FormState ReadState() const;
     bool Unlocked();
     void FillForm();
-    void FillList(int id, TableId table, bool withModify);
-    void FillTypes(bool income);
     void SelectAccountMode(const AccountRecord& account, int whenNotFound);
-    void ShowAmountColour();
+    // Shows the controls of the kind chosen: destination or mode, the amount's colour.
+    void ShowKind(const FormShape& shape);
 
     void OnAccountChange();
     void OnKindChange();
+    void OnTransferWithOneAccount();
     void OnModeChange();
     void OnTypeChange();
     void OnRepeatChoice();
@@ -52,16 +54,18 @@ class CMainDlg final : public ScreenFrame {
     void ShowBudgetGauge(std::uint32_t typeKey, bool income);
     void ResetForm();
 
-    // The list screens of accounts, modes and types; each returns the key chosen there.
-    std::uint32_t RunAccountList();
-    std::uint32_t RunModeList();
-    std::uint32_t RunTypeList(bool income);
+    // The list screens the "-Modify-" entries and the menu open; each returns the key chosen there.
+    ModifiableList::Editor AccountEditor();
+    ModifiableList::Editor ModeEditor();
+    ModifiableList::Editor TypeEditor();
     void OnTypesCommand();
-    void RefillAccounts(std::uint32_t key);
-    void RefillModes(std::uint32_t key);
-    void RefillTypes(bool income, std::uint32_t key);
+    // Back to an expense when the transfer lost its second account.
+    void AfterAccountsEdited();
 
     CTallyApp& app_;
+    ModifiableList accounts_;
+    ModifiableList modes_;
+    ModifiableList types_;
     LedgerDate shownDate_ = 0;
     std::uint32_t repeatSettings_ = 0;
     std::int32_t repeatCount_ = 0;

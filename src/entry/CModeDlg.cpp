@@ -5,34 +5,20 @@
 #include "entry/NameTable.h"
 #include "ledger/RecordText.h"
 #include "resources/ModeDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
-namespace {
-
-constexpr int kAddLabel = 1145;
-constexpr int kNameField = 1024;
-constexpr int kKeyboardPicture = 1281;
-constexpr int kChequeBox = 1026;
-
-constexpr int kTitleText = 32844;
-constexpr int kAddText = 32878;
-constexpr int kChequeText = 33042;
-constexpr int kNewNameText = 32864;
-
-} // namespace
+using namespace ModeDlg;
 
 CModeDlg::CModeDlg(DialogBackend& backend, CTallyApp& app, std::uint32_t modeKey)
     : ScreenFrame(backend, app.platform(), ModeDlgTemplate()), app_(app), modeKey_(modeKey) {
-    SetCaption(LoadString(kTitleText));
     BindKeyboard(kKeyboardPicture, kNameField);
 }
 
 void CModeDlg::OnInitDialog() {
     LimitText(kNameField, static_cast<int>(kNameInputLimit));
-    SetText(kChequeBox, LoadString(kChequeText));
-    SetText(kAddLabel, LoadString(kAddText));
     ModeRecord mode{};
     if (modeKey_ != 0 && app_.GetMode(modeKey_, mode)) {
         SetText(kNameField, LoadText(mode.name));

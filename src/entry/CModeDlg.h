@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {

@@ -4,46 +4,24 @@
 #include <algorithm>
 
 #include "entry/CVariationDlg.h"
-#include "entry/MainForm.h"
 #include "entry/TypeBudget.h"
+#include "frame/TableNames.h"
+#include "ledger/BankFeeType.h"
 #include "ledger/RecordText.h"
-#include "resources/Bitmaps.h"
 #include "resources/TypeDlgTemplate.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
-namespace {
-
-constexpr int kNameLabel = 1144;
-constexpr int kNameField = 1023;
-constexpr int kKeyboardPicture = 1281;
-constexpr int kTypeList = 1002;
-constexpr int kHintLabel = 1302;
-constexpr int kBudgetLabel = 1180;
-constexpr int kBudgetField = 1181;
-constexpr int kKeypadPicture = 1265;
-constexpr int kCurrencyList = 1001;
-constexpr int kPeriodLabel = 1182;
-constexpr int kPeriodList = 1000;
-constexpr int kVariationButton = 1310;
-
-constexpr int kBudgetText = 32873;
-constexpr int kTypeText = 32843;
-constexpr int kNameText = 32882;
-constexpr int kHintText = 32876;
-constexpr int kFrequencyText = 32874;
-constexpr int kVariationText = 32875;
-constexpr int kBankFeeTypeName = 32885;
-
-} // namespace
+using namespace TypeDlg;
 
 CTypeDlg::CTypeDlg(DialogBackend& backend, CTallyApp& app, bool income, TypeForm form,
                    std::uint32_t typeKey)
     : ScreenFrame(backend, app.platform(), TypeDlgTemplate()), app_(app), income_(income),
       form_(form), typeKey_(typeKey) {
-    SetCaption(LoadString(form == TypeForm::Budget ? kBudgetText : kTypeText));
-    SetSkin(kVariationButton, kBitmapLongButton, kVariationText);
+    if (form == TypeForm::Budget)
+        SetCaption(LoadString(kBudgetText));
     BindKeyboard(kKeyboardPicture, kNameField);
     BindKeyboard(kKeypadPicture, kBudgetField);
 }
@@ -53,10 +31,8 @@ TableId CTypeDlg::Table() const {
 }
 
 void CTypeDlg::OnInitDialog() {
-    SetText(kNameLabel, LoadString(form_ == TypeForm::Budget ? kTypeText : kNameText));
-    SetText(kHintLabel, LoadString(kHintText));
-    SetText(kBudgetLabel, LoadString(kBudgetText));
-    SetText(kPeriodLabel, LoadString(kFrequencyText));
+    if (form_ == TypeForm::Budget)
+        SetText(kNameLabel, LoadString(kTypeText));
     for (const std::string& text : BudgetPeriodTexts())
         AddItem(kPeriodList, text);
     LimitText(kNameField, static_cast<int>(kNameInputLimit));
@@ -80,7 +56,7 @@ void CTypeDlg::OnInitDialog() {
     if (form_ != TypeForm::Budget) {
         const std::string name = LoadText(record_.name);
         SetText(kNameField, name);
-        if (form_ == TypeForm::Set && name == LoadString(kBankFeeTypeName)) {
+        if (form_ == TypeForm::Set && IsBankFeeType(record_)) {
             // The bank-fee type keeps its name: generated fees are booked to it.
             Enable(kNameField, false);
             Show(kKeyboardPicture, false);

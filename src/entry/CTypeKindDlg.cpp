@@ -7,22 +7,10 @@
 
 namespace tb {
 
-namespace {
-
-constexpr int kExpenseButton = 1179;
-constexpr int kIncomeButton = 1180;
-
-constexpr int kTitleText = 32794;
-constexpr int kExpenseTypesText = 32870;
-constexpr int kIncomeTypesText = 32871;
-constexpr int kExpenseBudgetsText = 33030;
-constexpr int kIncomeBudgetsText = 33031;
-
-} // namespace
+using namespace TypeKindDlg;
 
 CTypeKindDlg::CTypeKindDlg(DialogBackend& backend, Platform& platform, TypeKindForm form)
     : ScreenFrame(backend, platform, TypeKindDlgTemplate()) {
-    SetCaption(LoadString(kTitleText));
     const bool budgets = form == TypeKindForm::Budgets;
     SetSkin(kExpenseButton, kBitmapChoiceButton, budgets ? kExpenseBudgetsText : kExpenseTypesText,
             kWeightNormal);

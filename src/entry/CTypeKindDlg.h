@@ -1,7 +1,7 @@
 // The popup that asks whether expense or income types (or budgets) are meant (dialog 327).
 #pragma once
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {

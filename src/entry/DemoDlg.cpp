@@ -5,43 +5,21 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
-namespace {
+using namespace DemoDlg;
+using DemoChoiceDlg::kChoices;
 
-// Controls of the demonstration template.
-constexpr int kKindList = 1000;
-constexpr int kAccountList = 1001;
-constexpr int kDatePicker = 1003;
-constexpr int kAmountField = 1004;
-constexpr int kMemoField = 1010;
-constexpr int kChoiceButton = 1011;
-constexpr int kCurrencyList = 1020;
-constexpr int kRowsPanel = 1021;
-constexpr int kAmountText = 1022;
-constexpr int kTimerButton = 1023;
-constexpr int kKeyboardPicture = 1281;
-constexpr int kReconciledCheck = 1277;
-constexpr int kMonthlyRadio = 1494;
-constexpr int kRowsBar = 1469;
-constexpr int kChoices[] = {1040, 1041, 1042};
+namespace {
 
 constexpr int kCalculationTimer = 1;
 constexpr int kCalculationMilliseconds = 1200;
 constexpr int kMemoLimit = 59;
 constexpr int kAmountLimit = 10;
 constexpr int kRowHeight = 13;
-
-// Strings used by the demonstration.
-constexpr int kKindExpense = 32812;
-constexpr int kKindIncome = 32813;
-constexpr int kKindTransfer = 32814;
-constexpr int kChoosePlaceholder = 32816;
-constexpr int kOtherCaption = 32850;
-constexpr int kWaitText = 33029;
-constexpr int kNoProfileQuestion = 32933;
 
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 constexpr const char* kFutureDateText = "Cette date est dans le futur.";
@@ -56,14 +34,14 @@ constexpr const char* kChoiceTexts[] = {"Loyer", "Courses", "Essence"};
 class CDemoChoiceDlg final : public ScreenFrame {
   public:
     CDemoChoiceDlg(DialogBackend& backend, Platform& platform)
-        : ScreenFrame(backend, platform, DialogTemplateFor(kDialogDemoChoice)) {
-        for (int i = 0; i < 3; ++i)
+        : ScreenFrame(backend, platform, DialogTemplateFor(DemoChoiceDlg::kDialog)) {
+        for (int i = 0; i < DemoChoiceDlg::kChoiceCount; ++i)
             SetSkin(kChoices[i], kBitmapChoiceButton, kChoiceTexts[i], kWeightNormal);
     }
 
   protected:
     void OnCommand(int id) override {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < DemoChoiceDlg::kChoiceCount; ++i) {
             if (id == kChoices[i])
                 return EndDialog(kFirstChoice + i);
         }
@@ -102,20 +80,18 @@ bool IsDemoAmountText(const std::string& text) {
 }
 
 CDemoDlg::CDemoDlg(DialogBackend& backend, Platform& platform)
-    : ScreenFrame(backend, platform, DialogTemplateFor(kDialogDemo)) {
-    SetSkin(kChoiceButton, kBitmapWideButton, kOtherCaption);
+    : ScreenFrame(backend, platform, DialogTemplateFor(DemoDlg::kDialog)) {
     // The keypad next to the amount finds its field by place; the keyboard is bound by id.
     BindKeyboard(kKeyboardPicture, kMemoField);
 }
 
 void CDemoDlg::OnInitDialog() {
     SetMenuBar(MenuBarFrom(MainMenu()));
-    for (int kind : {kKindExpense, kKindIncome, kKindTransfer})
+    for (int kind : {kExpenseText, kIncomeText, kTransferText})
         AddItem(kKindList, LoadString(kind));
     Select(kKindList, 0);
     for (const char* account : kAccounts)
         AddItem(kAccountList, account);
-    SetText(kAccountList, LoadString(kChoosePlaceholder));
     for (const char* currency : kCurrencies)
         AddItem(kCurrencyList, currency);
     Select(kCurrencyList, 0);
@@ -137,7 +113,8 @@ void CDemoDlg::OnCommand(int id) {
     case kChoiceButton: {
         CDemoChoiceDlg choice(backend(), platform());
         int result = choice.DoModal();
-        if (result >= CDemoChoiceDlg::kFirstChoice && result < CDemoChoiceDlg::kFirstChoice + 3)
+        if (result >= CDemoChoiceDlg::kFirstChoice &&
+            result < CDemoChoiceDlg::kFirstChoice + DemoChoiceDlg::kChoiceCount)
             SetText(kMemoField, kChoiceTexts[result - CDemoChoiceDlg::kFirstChoice]);
         return;
     }

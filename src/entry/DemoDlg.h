@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 namespace tb {
 

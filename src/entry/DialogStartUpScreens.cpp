@@ -5,15 +5,10 @@
 
 #include "entry/CFirstInstallDlg.h"
 #include "ledger/CTallyApp.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
-
-namespace {
-
-constexpr int kWaitText = 33029;
-
-} // namespace
 
 DialogStartUpScreens::DialogStartUpScreens(DialogBackend& backend, CTallyApp& app,
                                            MainScreen mainScreen, DuePromptFactory duePrompt)

@@ -1,45 +1,7 @@
-// List fills and list positions of the main screen's form.
+// The repetition list and the destination account of the main screen's form.
 #include "entry/MainForm.h"
 
-#include "ledger/RecordText.h"
-
 namespace tb {
-
-namespace {
-
-template <typename Record> std::vector<std::string> NamesOf(const Table<Record>& table) {
-    std::vector<std::string> names;
-    table.ForEach([&](unsigned, std::uint32_t, const Record& record) {
-        names.push_back(LoadText(record.name));
-    });
-    return names;
-}
-
-} // namespace
-
-std::vector<std::string> RecordNames(CTallyApp& app, TableId table) {
-    const LedgerTables& tables = app.tables();
-    switch (table) {
-    case TableId::Accounts:
-        return NamesOf(tables.accounts);
-    case TableId::Modes:
-        return NamesOf(tables.modes);
-    case TableId::Currencies:
-        return NamesOf(tables.currencies);
-    case TableId::IncomeTypes:
-        return NamesOf(tables.incomeTypes);
-    default:
-        return NamesOf(tables.expenseTypes);
-    }
-}
-
-std::uint32_t KeyAtPosition(CTallyApp& app, TableId table, int position) {
-    return app.tables().KeyAtPosition(table, position);
-}
-
-int PositionOfKey(CTallyApp& app, TableId table, std::uint32_t key) {
-    return app.tables().PositionOfKey(table, key);
-}
 
 int DestinationAccountPosition(int sourcePosition, int destinationPosition) {
     return destinationPosition >= sourcePosition ? destinationPosition + 1 : destinationPosition;
@@ -56,6 +18,22 @@ int RepeatListEntry(std::uint32_t repeatSettings, std::int32_t repeatCount) {
     if (repeatSettings & kRepeatIndefinitely)
         return kRepeatEntryIndefinitely;
     return repeatCount;
+}
+
+FormShape ShapeForm(const FormState& state) {
+    const bool transfer = state.kind == OperationKind::Transfer;
+    const bool income = state.kind == OperationKind::Income;
+    const bool fits = RepeatFitsList(state.repeatSettings, state.repeatCount);
+    FormShape shape;
+    shape.destinationShown = transfer;
+    shape.modeShown = !transfer;
+    shape.amountInRed = !income;
+    shape.typeTable = income ? kIncomeTypeTable : kExpenseTypeTable;
+    shape.numbersCheques = state.kind == OperationKind::Expense && state.chequeCounter >= 0;
+    shape.repeatListShown = fits;
+    shape.customRepeatShown = !fits;
+    shape.repeatEntry = fits ? RepeatListEntry(state.repeatSettings, state.repeatCount) : 0;
+    return shape;
 }
 
 } // namespace tb

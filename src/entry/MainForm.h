@@ -1,37 +1,55 @@
-// Plain logic of the main screen's form: list fills from the tables, list positions and keys,
-// the repetition choice and the transfer's destination account.
+// Plain logic of the main screen's form: what the form shows for its state, the repetition
+// choice and the transfer's destination account.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
+#include "entry/ModeRules.h"
+#include "frame/TableNames.h" // the form's lists and their keys
 #include "ledger/CTallyApp.h"
 
 namespace tb {
 
-// The kinds of list 1000, in list order.
+// The kinds of the main screen's kind list, in list order.
 enum class OperationKind { Expense = 0, Income = 1, Transfer = 2 };
-
-// The names of a table's records in table order (accounts, modes, expense or income types, or
-// currencies), as UTF-8.
-std::vector<std::string> RecordNames(CTallyApp& app, TableId table);
-
-// A list position p is record index p + 1: the key there, 0 for no record.
-std::uint32_t KeyAtPosition(CTallyApp& app, TableId table, int position);
-// The list position of the record with this key; -1 when it is not in the table.
-int PositionOfKey(CTallyApp& app, TableId table, std::uint32_t key);
 
 // The account position a destination list position stands for: the destination list lacks the
 // source, so positions from the source's on are one further in the account table.
 int DestinationAccountPosition(int sourcePosition, int destinationPosition);
 
-// List 1009 shows the repetitions it holds: none, 1 to 11 monthly, and monthly indefinitely.
+// The repetition list shows the repetitions it holds: none, 1 to 11 monthly, and monthly
+// indefinitely.
 bool RepeatFitsList(std::uint32_t repeatSettings, std::int32_t repeatCount);
-// The entry of list 1009 that shows a repetition that fits it.
+// The entry of the repetition list that shows a repetition that fits it.
 int RepeatListEntry(std::uint32_t repeatSettings, std::int32_t repeatCount);
 
-// Entries of list 1009.
+// What the form's shape depends on: the kind chosen, the repetition, and the cheque counter of
+// the mode chosen (kNoChequeNumbering when the mode numbers no cheques or none is chosen).
+struct FormState {
+    OperationKind kind = OperationKind::Expense;
+    std::uint32_t repeatSettings = 0;
+    std::int32_t repeatCount = 0;
+    std::int32_t chequeCounter = kNoChequeNumbering;
+};
+
+// What the form shows for a state.
+struct FormShape {
+    bool destinationShown = false; // the destination account list and its arrow
+    bool modeShown = true;         // the mode list
+    bool amountInRed = true;
+    TableId typeTable = kExpenseTypeTable;       // the types the type list offers
+    bool numbersCheques = false;    // choosing the mode puts the next cheque number in the memo
+    bool repeatListShown = true;    // the repetition list, when it holds the repetition
+    bool customRepeatShown = false; // else the button that names it
+    int repeatEntry = 0;            // the list's entry for the repetition it holds
+};
+
+// Transfers show the destination account instead of the mode and book on expense types; incomes
+// offer income types and show their amount in black; only an expense with a numbering mode
+// numbers cheques; the repetition list shows the repetitions it holds, a button the others.
+FormShape ShapeForm(const FormState& state);
+
+// Entries of the repetition list.
 inline constexpr int kRepeatEntryNone = 0;
 inline constexpr int kRepeatEntryLastCount = 11;
 inline constexpr int kRepeatEntryIndefinitely = 12;

@@ -5,19 +5,14 @@
 
 #include "entry/NameTable.h"
 #include "ledger/RecordText.h"
+#include "resources/ids/VariationDlgIds.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
 
-constexpr int kNoneText = 32855;
-constexpr int kDaysText = 32851;
-constexpr int kWeeksText = 32852;
-constexpr int kMonthsText = 32853;
-constexpr int kYearsText = 32854;
-constexpr int kNewNameText = 32864;
-constexpr int kVariationText = 32877;
 constexpr std::uint32_t kNewTypeCurrency = 1;
 constexpr Amount kPlainFactor = 1.0f;
 
@@ -28,10 +23,10 @@ struct PeriodEntry {
 };
 
 constexpr PeriodEntry kPeriods[] = {
-    {kNoneText, 0, kBudgetNone},         {kDaysText, 0, kBudgetDay},
-    {kWeeksText, 0, kBudgetWeek},        {kMonthsText, 0, kBudgetMonth},
-    {kMonthsText, 2, kBudgetTwoMonths},  {kMonthsText, 3, kBudgetThreeMonths},
-    {kMonthsText, 4, kBudgetFourMonths}, {kMonthsText, 6, kBudgetSixMonths},
+    {kNotApplicableText, 0, kBudgetNone}, {kDaysText, 0, kBudgetDay},
+    {kWeeksText, 0, kBudgetWeek},         {kMonthsText, 0, kBudgetMonth},
+    {kMonthsText, 2, kBudgetTwoMonths},   {kMonthsText, 3, kBudgetThreeMonths},
+    {kMonthsText, 4, kBudgetFourMonths},  {kMonthsText, 6, kBudgetSixMonths},
     {kYearsText, 0, kBudgetYear},
 };
 
@@ -127,10 +122,11 @@ void ApplyVariation(TypeRecord& type, int currentMonth, const std::array<Amount,
 std::string VariationTitle(int currentYear, int currentMonth) {
     char text[64];
     if (currentMonth == 1)
-        std::snprintf(text, sizeof text, "%s %d", LoadString(kVariationText), currentYear);
+        std::snprintf(text, sizeof text, "%s %d", LoadString(VariationDlg::kTitleText),
+                      currentYear);
     else
-        std::snprintf(text, sizeof text, "%s %d/%d", LoadString(kVariationText), currentYear,
-                      currentYear + 1);
+        std::snprintf(text, sizeof text, "%s %d/%d", LoadString(VariationDlg::kTitleText),
+                      currentYear, currentYear + 1);
     return text;
 }
 

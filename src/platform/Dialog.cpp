@@ -5,12 +5,18 @@
 
 namespace tb {
 
-Dialog::Dialog(DialogBackend& backend, const DialogTemplate& layout)
+Dialog::Dialog(DialogBackend& backend, const DialogTemplate& layout, StringLoader strings)
     : backend_(backend), id_(layout.id), caption_(layout.caption ? layout.caption : ""),
       rect_(UnitsToPixels(layout.rect)) {
+    if (strings && layout.captionId != 0)
+        caption_ = strings(layout.captionId);
     controls_.reserve(layout.controls.size());
-    for (const ControlTemplate& entry : layout.controls)
-        controls_.emplace_back(entry);
+    for (const ControlTemplate& entry : layout.controls) {
+        Control& control = controls_.emplace_back(entry);
+        // An owner-drawn control's caption is painted by its screen, not held as its text.
+        if (strings && entry.textId != 0 && entry.kind != ControlKind::OwnerDraw)
+            control.text = strings(entry.textId);
+    }
 }
 
 void Dialog::EndDialog(int result) {

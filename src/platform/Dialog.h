@@ -28,7 +28,9 @@ inline constexpr int kNoFocus = 0;
 
 class Dialog {
   public:
-    Dialog(DialogBackend& backend, const DialogTemplate& layout);
+    // Texts and the caption the template names by string id are loaded through `strings`; without
+    // it they stay as the template writes them.
+    Dialog(DialogBackend& backend, const DialogTemplate& layout, StringLoader strings = nullptr);
     virtual ~Dialog() = default;
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

@@ -47,17 +47,25 @@ struct ControlTemplate {
     int id = 0;
     ControlKind kind = ControlKind::Static;
     UnitRect rect;
-    const char* text = "";
-    int bitmap = 0; // pictures and owner-drawn controls
+    const char* text = ""; // a text of its own; see textId
+    int bitmap = 0;        // pictures and owner-drawn controls
     unsigned style = 0;
+    // The string id of the text (labels, check boxes, radio buttons, drop-down placeholders), or
+    // of the caption its screen paints on an owner-drawn control; 0: `text` as written.
+    int textId = 0;
 };
 
 struct DialogTemplate {
     int id = 0;
-    UnitRect rect; // a full screen is 0, 0, 160, 156
-    const char* caption = "";
+    UnitRect rect;            // a full screen is 0, 0, 160, 156
+    const char* caption = ""; // a caption of its own; see captionId
     std::span<const ControlTemplate> controls;
+    int captionId = 0; // the string id of the caption; 0: `caption` as written
 };
+
+// The text of a string id. The dialog model knows no string table: whoever builds a dialog from
+// a template hands it the table's lookup.
+using StringLoader = const char* (*)(int id);
 
 // A menu bar as the dialog shows it: top-level menus with a title and items; an item with
 // command 0 and no text is a separator.

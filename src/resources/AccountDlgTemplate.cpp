@@ -3,36 +3,38 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/StringIds.h"
 
 namespace tb {
 
 namespace {
 
 using K = ControlKind;
+using namespace AccountDlg;
 
 constexpr ControlTemplate kControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {1139, K::Static, {4, 21, 30, 10}, "Nom"},
-    {1027, K::Edit, {36, 19, 102, 12}},
-    {1281, K::Picture, {140, 16, 18, 17}, "", kBitmapKeyboard},
-    {1140, K::Static, {4, 36, 152, 10}, "Mode le plus utilisé sur ce compte"},
-    {1000, K::DropDown, {4, 47, 110, 12}},
-    {1141, K::Static, {4, 64, 152, 10}, "Solde initial"},
-    {1032, K::Picture, {4, 75, 18, 15}, "", kBitmapPlusOn},
-    {1421, K::Picture, {4, 75, 18, 15}, "", kBitmapPlusOff, kStyleHidden},
-    {1033, K::Picture, {24, 75, 18, 15}, "", kBitmapMinusOff},
-    {1034, K::Picture, {24, 75, 18, 15}, "", kBitmapMinusOn, kStyleHidden},
-    {1028, K::Edit, {46, 77, 70, 12}, "", 0, kStyleRight},
-    {1263, K::Picture, {120, 74, 18, 18}, "", kBitmapKeypad},
-    {1001, K::DropDown, {4, 95, 110, 12}},
-    {1142, K::Static, {4, 114, 60, 10}, "Date de création"},
-    {1003, K::DatePicker, {66, 112, 72, 12}},
-    {1290, K::Picture, {0, 139, 160, 17}, "", kBitmapBottomBar},
+    {.id = kNameLabel, .kind = K::Static, .rect = {4, 21, 30, 10}, .textId = kNameText},
+    {kNameField, K::Edit, {36, 19, 102, 12}},
+    {kKeyboardPicture, K::Picture, {140, 16, 18, 17}, "", kBitmapKeyboard},
+    {.id = kModeLabel, .kind = K::Static, .rect = {4, 36, 152, 10}, .textId = kModeLabelText},
+    {kModeList, K::DropDown, {4, 47, 110, 12}},
+    {.id = kBalanceLabel, .kind = K::Static, .rect = {4, 64, 152, 10}, .textId = kBalanceText},
+    {kCreditPlus, K::Picture, {4, 75, 18, 15}, "", kBitmapPlusOn},
+    {kDebitPlus, K::Picture, {4, 75, 18, 15}, "", kBitmapPlusOff, kStyleHidden},
+    {kCreditMinus, K::Picture, {24, 75, 18, 15}, "", kBitmapMinusOff},
+    {kDebitMinus, K::Picture, {24, 75, 18, 15}, "", kBitmapMinusOn, kStyleHidden},
+    {kBalanceField, K::Edit, {46, 77, 70, 12}, "", 0, kStyleRight},
+    {kKeypadPicture, K::Picture, {120, 74, 18, 18}, "", kBitmapKeypad},
+    {kCurrencyList, K::DropDown, {4, 95, 110, 12}},
+    {.id = kCreationLabel, .kind = K::Static, .rect = {4, 114, 60, 10}, .textId = kCreationText},
+    {kCreationDate, K::DatePicker, {66, 112, 72, 12}},
+    {kControlBottomBar, K::Picture, {0, 139, 160, 17}, "", kBitmapBottomBar},
     {kControlOk, K::OwnerDraw, {6, 141, 46, 15}, "", kBitmapOkButton},
     {kControlCancel, K::OwnerDraw, {107, 141, 47, 15}, "", kBitmapCancelButton},
 };
 
-constexpr DialogTemplate kTemplate{kDialogAccount, {0, 0, 160, 156}, "Compte", kControls};
+constexpr DialogTemplate kTemplate{kDialog, {0, 0, 160, 156}, "", kControls, kTitleText};
 
 } // namespace
 

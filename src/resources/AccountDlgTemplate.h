@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/AccountDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogAccount = 133;
 
 const DialogTemplate& AccountDlgTemplate();
 

@@ -3,22 +3,24 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/StringIds.h"
 
 namespace tb {
 
 namespace {
 
 using K = ControlKind;
+using namespace DuePromptDlg;
 
 constexpr ControlTemplate kDuePromptControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {1432, K::Static, {4, 17, 152, 30}},
-    {kControlOk, K::OwnerDraw, {6, 50, 46, 15}, "", kBitmapOkButton},
-    {kControlCancel, K::OwnerDraw, {90, 50, 67, 15}, "", kBitmapDeleteButton},
+    {kDueText, K::Static, {4, 17, 152, 30}},
+    {kControlOk, K::OwnerDraw, {6, 50, 46, 15}, "", kBitmapOkButton, 0, kValidateCaption},
+    {kControlCancel, K::OwnerDraw, {90, 50, 67, 15}, "", kBitmapDeleteButton, 0, kDeleteCaption},
 };
 
 constexpr DialogTemplate kDuePromptTemplate{
-    kDialogDuePrompt, {0, 36, 160, 68}, "Operation expired", kDuePromptControls};
+    kDialog, {0, 36, 160, 68}, "", kDuePromptControls, kTitleText};
 
 } // namespace
 

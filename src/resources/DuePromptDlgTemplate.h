@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/DuePromptDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogDuePrompt = 302;
 
 const DialogTemplate& DuePromptDlgTemplate();
 

@@ -4,23 +4,26 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/StringIds.h"
 
 namespace tb {
 
 namespace {
 
 using K = ControlKind;
+using namespace ListEditDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {1018, K::ListBox, {2, 2, 156, 104}},
-    {1290, K::Picture, {0, 109, 160, 47}, "", kBitmapListButtonArea},
-    {1019, K::OwnerDraw, {14, 115, 55, 15}, "", kBitmapListButtonLeft},
-    {1020, K::OwnerDraw, {90, 115, 55, 15}, "", kBitmapListButtonLeft},
-    {1021, K::OwnerDraw, {14, 135, 55, 15}, "", kBitmapListButtonLeft},
+    {kNameList, K::ListBox, {2, 2, 156, 104}},
+    {kButtonArea, K::Picture, {0, 109, 160, 47}, "", kBitmapListButtonArea},
+    {kNewButton, K::OwnerDraw, {14, 115, 55, 15}, "", kBitmapListButtonLeft, 0, kNewText},
+    {kSetButton, K::OwnerDraw, {90, 115, 55, 15}, "", kBitmapListButtonLeft, 0, kSetText},
+    {kDeleteButton, K::OwnerDraw, {14, 135, 55, 15}, "", kBitmapListButtonLeft, 0, kDeleteCaption},
     {kControlOk, K::OwnerDraw, {90, 135, 56, 15}, "", kBitmapListButtonRight},
 };
 
-constexpr DialogTemplate kTemplate{kDialogListEdit, {0, 0, 160, 156}, "Modifier", kControls};
+// The screen has no title bar; its window caption is written here, not in the string table.
+constexpr DialogTemplate kTemplate{kDialog, {0, 0, 160, 156}, "Modifier", kControls};
 
 } // namespace
 

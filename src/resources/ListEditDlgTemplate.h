@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/ListEditDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogListEdit = 129;
 
 const DialogTemplate& ListEditDlgTemplate();
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/MainDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogMain = 102;
 
 const DialogTemplate& MainDlgTemplate();
 

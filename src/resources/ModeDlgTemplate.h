@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/ModeDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogMode = 132;
 
 const DialogTemplate& ModeDlgTemplate();
 

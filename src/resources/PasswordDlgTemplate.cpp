@@ -9,16 +9,17 @@ namespace tb {
 namespace {
 
 using K = ControlKind;
+using namespace PasswordDlg;
 
 constexpr ControlTemplate kPasswordControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {1426, K::Edit, {20, 20, 120, 12}, "", 0, kStylePassword},
+    {kPasswordField, K::Edit, {20, 20, 120, 12}, "", 0, kStylePassword},
     {kControlOk, K::OwnerDraw, {6, 40, 46, 15}, "", kBitmapOkButton},
     {kControlCancel, K::OwnerDraw, {107, 40, 47, 15}, "", kBitmapCancelButton},
 };
 
 constexpr DialogTemplate kPasswordTemplate{
-    kDialogPassword, {0, 74, 160, 58}, "Please enter your password", kPasswordControls};
+    kDialog, {0, 74, 160, 58}, "", kPasswordControls, kTitleText};
 
 } // namespace
 

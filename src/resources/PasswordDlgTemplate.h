@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/PasswordDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogPassword = 297;
 
 const DialogTemplate& PasswordDlgTemplate();
 

@@ -10,16 +10,16 @@ namespace tb {
 namespace {
 
 using K = ControlKind;
+using namespace QuickPopupDlg;
 
 constexpr ControlTemplate kQuickPopupControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {1418, K::Static, {2, 24, 156, 10}, "", 0, kStyleCenter},
-    {1000, K::DropDown, {20, 22, 120, 12}},
-    {1420, K::Picture, {0, 38, 160, 16}, "", kBitmapBottomBar},
+    {kPopupText, K::Static, {2, 24, 156, 10}, "", 0, kStyleCenter},
+    {kTypeList, K::DropDown, {20, 22, 120, 12}},
+    {kBottomPicture, K::Picture, {0, 38, 160, 16}, "", kBitmapBottomBar},
 };
 
-constexpr DialogTemplate kQuickPopupTemplate{
-    kDialogQuickPopup, {0, 0, 160, 55}, "", kQuickPopupControls};
+constexpr DialogTemplate kQuickPopupTemplate{kDialog, {0, 0, 160, 55}, "", kQuickPopupControls};
 
 } // namespace
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/QuickPopupDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogQuickPopup = 278;
 
 const DialogTemplate& QuickPopupDlgTemplate();
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/RepeatDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogRepeat = 135;
 
 const DialogTemplate& RepeatDlgTemplate();
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/TypeDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogType = 131;
 
 const DialogTemplate& TypeDlgTemplate();
 

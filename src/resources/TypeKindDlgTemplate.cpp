@@ -9,14 +9,16 @@ namespace tb {
 namespace {
 
 using K = ControlKind;
+using namespace TypeKindDlg;
 
 constexpr ControlTemplate kControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {1179, K::OwnerDraw, {26, 22, 108, 14}, "", kBitmapChoiceButton},
-    {1180, K::OwnerDraw, {26, 42, 108, 14}, "", kBitmapChoiceButton},
+    // Captions follow the form: types or budgets.
+    {kExpenseButton, K::OwnerDraw, {26, 22, 108, 14}, "", kBitmapChoiceButton},
+    {kIncomeButton, K::OwnerDraw, {26, 42, 108, 14}, "", kBitmapChoiceButton},
 };
 
-constexpr DialogTemplate kTemplate{kDialogTypeKind, {0, 25, 160, 68}, "Modifier", kControls};
+constexpr DialogTemplate kTemplate{kDialog, {0, 25, 160, 68}, "", kControls, kTitleText};
 
 } // namespace
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/TypeKindDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogTypeKind = 327;
 
 const DialogTemplate& TypeKindDlgTemplate();
 

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "resources/ids/VariationDlgIds.h"
 
 namespace tb {
-
-inline constexpr int kDialogVariation = 273;
 
 const DialogTemplate& VariationDlgTemplate();
 

@@ -6,6 +6,7 @@
 
 #include "MainScreenFixture.h"
 #include "ledger/Maintenance.h"
+#include "resources/ids/DuePromptDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -14,13 +15,14 @@ class CDuePromptDlgTest : public MainScreenFixture {};
 
 TEST_F(CDuePromptDlgTest, OkKeepsDeleteAndCancelDrop) {
     CDuePromptDlg prompt(ui, fake.platform());
-    ui.Script(R"js({"dialog": 302, "do": "expect", "id": 1432, "text": "first"}
-{"do": "click", "id": 4}
-{"dialog": 302, "do": "expect", "id": 1432, "text": "second"}
-{"do": "click", "id": 1210}
-{"do": "enter"}
-{"do": "cancel"}
-)js");
+    ui.Script(ScriptBuilder()
+                  .On(DuePromptDlg::kDialog)
+                  .Expect(DuePromptDlg::kDueText, {{"text", "first"}})
+                  .Click(kControlOk)
+                  .Expect(DuePromptDlg::kDueText, {{"text", "second"}})
+                  .Click(kControlCancel)
+                  .Enter()
+                  .Cancel());
     EXPECT_TRUE(prompt.Keep("first"));
     EXPECT_FALSE(prompt.Keep("second"));
     EXPECT_TRUE(prompt.Keep("third"));
@@ -29,24 +31,25 @@ TEST_F(CDuePromptDlgTest, OkKeepsDeleteAndCancelDrop) {
 }
 
 TEST_F(CDuePromptDlgTest, MaintenanceAsksForDueOperationsOfAlertAccountsAndDropsDeletedOnes) {
-    std::uint32_t account = AddAccount("Main", Date(2004, 1, 10), kAccountOperationAlert);
+    std::uint32_t account = ledger.AddAccount("Main", {.created = Date(2004, 1, 10),
+                                                       .optionFlags = kAccountOperationAlert,
+                                                       .defaultMode = "Cash"});
     OperationRecord due{};
     due.accountKey = account;
     due.amount = 12.5f;
-    due.modeKey = KeyOf(kModeTable, "Cash");
-    due.typeKey = KeyOf(kExpenseTypeTable, "Car");
+    due.modeKey = ledger.KeyOf(kModeTable, "Cash");
+    due.typeKey = ledger.KeyOf(kExpenseTypeTable, "Car");
     due.date = Date(2004, 3, 1);
     StoreText(due.memo, "fuel");
     ASSERT_TRUE(app.AddOperation(due));
-    const std::string text = DuePromptText(
-        app.tables(), MaintenanceContext{app.Terms(), app.Now(), app.regional()}, due);
+    const std::string text = DuePromptText(app.tables(), MaintenanceContext{app.Terms(), app.Now(), app.regional()}, due);
     EXPECT_EQ(text, "Main : Cash Car\n12.50 1/3/04\nfuel");
 
     CDuePromptDlg prompt(ui, fake.platform());
-    ui.Script(
-        R"js({"dialog": 302, "do": "expect", "id": 1432, "text": "Main : Cash Car\n12.50 1/3/04\nfuel"}
-{"do": "click", "id": 1210}
-)js");
+    ui.Script(ScriptBuilder()
+                  .On(DuePromptDlg::kDialog)
+                  .Expect(DuePromptDlg::kDueText, {{"text", "Main : Cash Car\n12.50 1/3/04\nfuel"}})
+                  .Click(kControlCancel));
     ASSERT_TRUE(app.RunMaintenance(0, &prompt));
     EXPECT_EQ(app.counts().operations, 0u);
     ExpectSoundLedger();

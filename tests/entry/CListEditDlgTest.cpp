@@ -6,6 +6,10 @@
 
 #include "LedgerScreenFixture.h"
 #include "entry/ListCommands.h"
+#include "resources/ids/AccountDlgIds.h"
+#include "resources/ids/ListEditDlgIds.h"
+#include "resources/ids/ModeDlgIds.h"
+#include "resources/ids/TypeDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -13,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ListEditDlg : public LedgerScreenFixture {
+class ListEditDlgTest : public LedgerScreenFixture {
   protected:
     std::uint32_t Run(ListKind kind, const std::string& script) {
         ui.Script(script);
@@ -30,14 +34,13 @@ class ListEditDlg : public LedgerScreenFixture {
         op.amount = 10;
         op.currencyIndex = 1;
         op.typeKey = type;
-        op.modeKey = flags & kOpTransfer ? 0 : KeyOf(kModeTable, "Cash");
+        op.modeKey = flags & kOpTransfer ? 0 : ledger.KeyOf(kModeTable, "Cash");
         op.flags = flags;
         op.date = Date(2004, 3, 1);
         StoreText(op.memo, memo);
         const WriteResult added = app.AddOperation(op);
         EXPECT_TRUE(added);
-        const std::uint32_t key = added.key();
-        return key;
+        return added.key();
     }
 
     // Links two operations as the halves of one transfer.
@@ -61,31 +64,33 @@ class ListEditDlg : public LedgerScreenFixture {
         return memos;
     }
 
-    std::string SelectAndDelete(TableId table, const std::string& name) {
+    // `script` then a click on Delete with the record of that name selected.
+    ScriptBuilder SelectAndDelete(TableId table, const std::string& name,
+                                  ScriptBuilder script = {}) {
         int position = static_cast<int>(app.FindByName(table, name)) - 1;
-        return R"({"dialog": 129, "do": "select", "id": 1018, "index": )" +
-               std::to_string(position) + "}\n" + R"({"do": "click", "id": 1021})";
+        return script.On(ListEditDlg::kDialog)
+            .Select(ListEditDlg::kNameList, position)
+            .Click(ListEditDlg::kDeleteButton);
     }
 };
 
-TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+TEST_F(ListEditDlgTest, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     std::uint32_t out = AddOperation(home, car, kOpTransfer, "out");
-    std::uint32_t in =
-        AddOperation(savings, KeyOf(kIncomeTypeTable, "Salary"), kOpTransfer | kOpIncome, "in");
+    std::uint32_t in = AddOperation(savings, ledger.KeyOf(kIncomeTypeTable, "Salary"),
+                                    kOpTransfer | kOpIncome, "in");
     Link(out, in);
-    AddOperation(home, KeyOf(kExpenseTypeTable, "Books"), 0, "books");
+    AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Books"), 0, "books");
 
-    EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") + R"(
-{"answer": "yes"}
-{"dialog": 129, "do": "expect", "id": 1018, "index": -1}
-{"do": "enter"}
-)"),
+    EXPECT_EQ(Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car")
+                                              .AnswerYes()
+                                              .Expect(ListEditDlg::kNameList, {{"index", -1}})
+                                              .Enter()),
               0u);
     EXPECT_THAT(Memos(), ElementsAre("books"));
-    EXPECT_EQ(KeyOf(kExpenseTypeTable, "Car"), 0u);
+    EXPECT_EQ(ledger.KeyOf(kExpenseTypeTable, "Car"), 0u);
     EXPECT_EQ(app.counts().expenseTypes, 15u);
     auto waits = ui.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
@@ -97,11 +102,11 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
-    std::uint32_t salary = KeyOf(kIncomeTypeTable, "Salary");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+TEST_F(ListEditDlgTest, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
+    std::uint32_t salary = ledger.KeyOf(kIncomeTypeTable, "Salary");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     std::uint32_t twin1 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 1");
     std::uint32_t twin2 = AddOperation(savings, salary, kOpTransfer | kOpIncome, "twin 2");
     AddOperation(savings, car, 0, "savings own");
@@ -114,12 +119,9 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
         ASSERT_TRUE(app.tables().importProfiles.Insert(profile));
     }
 
-    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Home") + R"(
-{"answer": "yes"}
-{"do": "enter"}
-)");
+    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Home").AnswerYes().Enter());
     EXPECT_THAT(Memos(), ElementsAre("savings own"));
-    EXPECT_THAT(Names(kAccountTable), ElementsAre("Savings"));
+    EXPECT_THAT(RecordNames(app, kAccountTable), ElementsAre("Savings"));
     EXPECT_EQ(app.counts().accounts, 1u);
     ASSERT_EQ(app.tables().Count(kImportProfileTable), 1u);
     ImportProfileRecord left{};
@@ -128,26 +130,23 @@ TEST_F(ListEditDlg, DeletingAnAccountWhoseTwinsSitEarlierLeavesNoOrphan) {
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
-    std::uint32_t home = AddAccount("Home");
-    AddOperation(home, KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
-    Run(ListKind::Modes, SelectAndDelete(kModeTable, "Cash") + R"(
-{"answer": "no"}
-)" + SelectAndDelete(kModeTable, "Cash") +
-                             R"(
-{"answer": "yes"}
-{"do": "enter"}
-)");
+TEST_F(ListEditDlgTest, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) {
+    std::uint32_t home = ledger.AddAccount("Home");
+    AddOperation(home, ledger.KeyOf(kExpenseTypeTable, "Car"), 0, "cash");
+    Run(ListKind::Modes,
+        SelectAndDelete(kModeTable, "Cash", SelectAndDelete(kModeTable, "Cash").AnswerNo())
+            .AnswerYes()
+            .Enter());
     EXPECT_THAT(Memos(), IsEmpty());
-    EXPECT_THAT(Names(kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
+    EXPECT_THAT(RecordNames(app, kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
     EXPECT_EQ(ui.Events("question").size(), 2u);
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWithTheSameKey) {
+TEST_F(ListEditDlgTest, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWithTheSameKey) {
     // Keys are drawn per table: an income type may carry the key of an expense type.
-    std::uint32_t home = AddAccount("Home");
-    std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t home = ledger.AddAccount("Home");
+    std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     TypeRecord prize{};
     StoreText(prize.name, "Prize");
     ASSERT_TRUE(app.tables().incomeTypes.Insert(prize, car));
@@ -155,18 +154,15 @@ TEST_F(ListEditDlg, DeletingAnExpenseTypeSparesIncomeOperationsOfAnIncomeTypeWit
     AddOperation(home, car, 0, "car");
     AddOperation(home, car, kOpIncome, "prize");
 
-    Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car") + R"(
-{"answer": "yes"}
-{"do": "enter"}
-)");
+    Run(ListKind::ExpenseTypes, SelectAndDelete(kExpenseTypeTable, "Car").AnswerYes().Enter());
     EXPECT_THAT(Memos(), ElementsAre("prize"));
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
-    std::uint32_t only = AddAccount("Only");
+TEST_F(ListEditDlgTest, NecessaryRecordsAreRefusedWithoutAQuestion) {
+    std::uint32_t only = ledger.AddAccount("Only");
     for (const char* name : {"Authoring Rights", "Bills", "Other", "Rent", "Stock Options"})
-        ASSERT_TRUE(app.DeleteType(KeyOf(kIncomeTypeTable, name), true));
+        ASSERT_TRUE(app.DeleteType(ledger.KeyOf(kIncomeTypeTable, name), true));
     struct Case {
         ListKind kind;
         TableId table;
@@ -177,91 +173,97 @@ TEST_F(ListEditDlg, NecessaryRecordsAreRefusedWithoutAQuestion) {
         {ListKind::IncomeTypes, kIncomeTypeTable, "Salary"},         // the last income type
     };
     for (const Case& c : cases)
-        Run(c.kind,
-            SelectAndDelete(c.table, c.name) + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+        Run(c.kind, SelectAndDelete(c.table, c.name).AnswerOk().Enter());
 
     // A protected account, although another one exists.
-    AccountRecord account = Account(only);
-    account.optionFlags |= kAccountProtected;
-    ASSERT_TRUE(app.tables().accounts.RewriteKey(only, account));
-    AddAccount("Other");
-    Run(ListKind::Accounts,
-        SelectAndDelete(kAccountTable, "Only") + "\n{\"answer\": \"ok\"}\n{\"do\": \"enter\"}");
+    ledger.ChangeAccount(only,
+                         [](AccountRecord& account) { account.optionFlags |= kAccountProtected; });
+    ledger.AddAccount("Other");
+    Run(ListKind::Accounts, SelectAndDelete(kAccountTable, "Only").AnswerOk().Enter());
 
     EXPECT_EQ(ui.Events("question").size(), 0u);
     EXPECT_EQ(Messages(), std::vector<std::string>(
                               4, "This element is necessary for the operation of Tallybook."));
     EXPECT_EQ(app.counts().accounts, 2u);
     EXPECT_EQ(app.counts().incomeTypes, 1u);
-    EXPECT_NE(KeyOf(kExpenseTypeTable, "Banking fees"), 0u);
+    EXPECT_NE(ledger.KeyOf(kExpenseTypeTable, "Banking fees"), 0u);
 }
 
-TEST_F(ListEditDlg, ReturnsTheKeySelectedAtOkAndZeroWithoutSelection) {
-    AddAccount("Home");
-    std::uint32_t savings = AddAccount("Savings");
-    EXPECT_EQ(Run(ListKind::Accounts, R"(
-{"do": "expect", "id": 1018, "items": ["Home", "Savings"]}
-{"do": "select", "id": 1018, "index": 1}
-{"do": "click", "id": 4}
-)"),
+TEST_F(ListEditDlgTest, ReturnsTheKeySelectedAtOkAndZeroWithoutSelection) {
+    ledger.AddAccount("Home");
+    std::uint32_t savings = ledger.AddAccount("Savings");
+    EXPECT_EQ(Run(ListKind::Accounts,
+                  ScriptBuilder()
+                      .Expect(ListEditDlg::kNameList, {{"items", {"Home", "Savings"}}})
+                      .Select(ListEditDlg::kNameList, 1)
+                      .Click(kControlOk)),
               savings);
-    EXPECT_EQ(Run(ListKind::Accounts, R"({"do": "enter"})"), 0u);
+    EXPECT_EQ(Run(ListKind::Accounts, ScriptBuilder().Enter()), 0u);
     // New then OK without a selection returns 0 although a record was created.
-    EXPECT_EQ(Run(ListKind::Accounts, R"(
-{"do": "click", "id": 1019}
-{"dialog": 133, "do": "expect", "id": 1027, "text": "New name"}
-{"do": "type", "id": 1027, "text": "Wallet"}
-{"do": "type", "id": 1028, "text": "5"}
-{"do": "click", "id": 4}
-{"dialog": 129, "do": "expect", "id": 1018, "items": ["Home", "Savings", "Wallet"]}
-{"do": "enter"}
-)"),
+    EXPECT_EQ(Run(ListKind::Accounts,
+                  ScriptBuilder()
+                      .Click(ListEditDlg::kNewButton)
+                      .On(AccountDlg::kDialog)
+                      .Expect(AccountDlg::kNameField, {{"text", "New name"}})
+                      .Type(AccountDlg::kNameField, "Wallet")
+                      .Type(AccountDlg::kBalanceField, "5")
+                      .Click(kControlOk)
+                      .On(ListEditDlg::kDialog)
+                      .Expect(ListEditDlg::kNameList, {{"items", {"Home", "Savings", "Wallet"}}})
+                      .Enter()),
               0u);
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, SetAndDeleteWithoutSelectionAskToSelect) {
-    Run(ListKind::Modes, R"(
-{"do": "click", "id": 1020}
-{"answer": "ok"}
-{"do": "click", "id": 1021}
-{"answer": "ok"}
-{"do": "enter"}
-)");
+TEST_F(ListEditDlgTest, SetAndDeleteWithoutSelectionAskToSelect) {
+    Run(ListKind::Modes, ScriptBuilder()
+                             .Click(ListEditDlg::kSetButton)
+                             .AnswerOk()
+                             .Click(ListEditDlg::kDeleteButton)
+                             .AnswerOk()
+                             .Enter());
     EXPECT_THAT(Messages(),
                 ElementsAre("Select an item from the list.", "Select an item from the list."));
 }
 
-TEST_F(ListEditDlg, SetOpensTheScreenOfTheSelectedRecordAndRefillsTheList) {
-    std::uint32_t cash = KeyOf(kModeTable, "Cash");
-    EXPECT_EQ(Run(ListKind::Modes, R"(
-{"do": "select", "id": 1018, "index": 0}
-{"do": "click", "id": 1020}
-{"dialog": 132, "do": "type", "id": 1024, "text": "Wallet"}
-{"do": "click", "id": 4}
-{"dialog": 129, "do": "expect", "id": 1018, "items": ["Cheque", "Credit Card", "Transfer", "Wallet"]}
-{"do": "select", "id": 1018, "index": 3}
-{"do": "click", "id": 1020}
-{"dialog": 132, "do": "cancel"}
-{"dialog": 129, "do": "select", "id": 1018, "index": 3}
-{"do": "enter"}
-)"),
+TEST_F(ListEditDlgTest, SetOpensTheScreenOfTheSelectedRecordAndRefillsTheList) {
+    std::uint32_t cash = ledger.KeyOf(kModeTable, "Cash");
+    EXPECT_EQ(Run(ListKind::Modes,
+                  ScriptBuilder()
+                      .Select(ListEditDlg::kNameList, 0)
+                      .Click(ListEditDlg::kSetButton)
+                      .On(ModeDlg::kDialog)
+                      .Type(ModeDlg::kNameField, "Wallet")
+                      .Click(kControlOk)
+                      .On(ListEditDlg::kDialog)
+                      .Expect(ListEditDlg::kNameList,
+                              {{"items", {"Cheque", "Credit Card", "Transfer", "Wallet"}}})
+                      .Select(ListEditDlg::kNameList, 3)
+                      .Click(ListEditDlg::kSetButton)
+                      .On(ModeDlg::kDialog)
+                      .Cancel()
+                      .On(ListEditDlg::kDialog)
+                      .Select(ListEditDlg::kNameList, 3)
+                      .Enter()),
               cash);
     ExpectSoundLedger();
 }
 
-TEST_F(ListEditDlg, TypeListsOpenTheTypeScreenForNewAndSet) {
-    Run(ListKind::IncomeTypes, R"(
-{"do": "click", "id": 1019}
-{"dialog": 131, "do": "type", "id": 1023, "text": "Gifts"}
-{"do": "click", "id": 4}
-{"dialog": 129, "do": "select", "id": 1018, "index": 1}
-{"do": "click", "id": 1020}
-{"dialog": 131, "do": "expect", "id": 1023, "text": "Bills"}
-{"do": "cancel"}
-{"dialog": 129, "do": "enter"}
-)");
-    EXPECT_NE(KeyOf(kIncomeTypeTable, "Gifts"), 0u);
+TEST_F(ListEditDlgTest, TypeListsOpenTheTypeScreenForNewAndSet) {
+    Run(ListKind::IncomeTypes, ScriptBuilder()
+                                   .Click(ListEditDlg::kNewButton)
+                                   .On(TypeDlg::kDialog)
+                                   .Type(TypeDlg::kNameField, "Gifts")
+                                   .Click(kControlOk)
+                                   .On(ListEditDlg::kDialog)
+                                   .Select(ListEditDlg::kNameList, 1)
+                                   .Click(ListEditDlg::kSetButton)
+                                   .On(TypeDlg::kDialog)
+                                   .Expect(TypeDlg::kNameField, {{"text", "Bills"}})
+                                   .Cancel()
+                                   .On(ListEditDlg::kDialog)
+                                   .Enter());
+    EXPECT_NE(ledger.KeyOf(kIncomeTypeTable, "Gifts"), 0u);
     ExpectSoundLedger();
 }
 

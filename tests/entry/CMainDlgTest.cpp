@@ -7,6 +7,11 @@
 
 #include "MainScreenFixture.h"
 #include "resources/Menu142.h"
+#include "resources/ids/AccountDlgIds.h"
+#include "resources/ids/ListEditDlgIds.h"
+#include "resources/ids/MainDlgIds.h"
+#include "resources/ids/PasswordDlgIds.h"
+#include "resources/ids/RepeatDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb::testing {
@@ -17,20 +22,22 @@ using ::testing::ElementsAre;
 class CMainDlgTest : public MainScreenFixture {};
 
 TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
-    Run(R"(
-{"answer": "ok"}
-{"dialog": 133, "do": "expect", "id": 1210, "visible": false}
-{"dialog": 133, "do": "type", "id": 1028, "text": "100"}
-{"dialog": 133, "do": "enter"}
-{"dialog": 102, "do": "expect", "id": 1001, "items": ["1Current Account", "-Modify-"], "index": 0}
-{"do": "cancel"}
-)");
-    EXPECT_THAT(Opened(), ElementsAre(102, 133));
-    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32867)));
+    Run(ScriptBuilder()
+            .AnswerOk()
+            .On(AccountDlg::kDialog)
+            .Expect(kControlCancel, {{"visible", false}})
+            .Type(AccountDlg::kBalanceField, "100")
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kAccountList,
+                    {{"items", {"1Current Account", "-Modify-"}}, {"index", 0}})
+            .Cancel());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, AccountDlg::kDialog));
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(AccountDlg::kFirstRunMessage)));
     // The wait popup comes after the account screen: the form is filled once an account exists.
     const auto& log = ui.log();
     auto accountClosed = std::find_if(log.begin(), log.end(), [](const LogEvent& e) {
-        return e["event"] == "close" && e["dialog"] == 133;
+        return e["event"] == "close" && e["dialog"] == AccountDlg::kDialog;
     });
     auto waitShown = std::find_if(log.begin(), log.end(),
                                   [](const LogEvent& e) { return e["event"] == "wait"; });
@@ -39,25 +46,26 @@ TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
 }
 
 TEST_F(CMainDlgTest, OpensWithEveryListFilledAndTheAccountsDefaults) {
-    AddAccount("Main");
-    Run(R"(
-{"do": "expect", "id": 1000, "items": ["Expense", "Income", "Transfer"], "index": 0}
-{"do": "expect", "id": 1001, "items": ["Main", "-Modify-"], "index": 0}
-{"do": "expect", "id": 1002, "visible": false}
-{"do": "expect", "id": 1461, "visible": false}
-{"do": "expect", "id": 1006, "index": 0, "text": "Cash"}
-{"do": "expect", "id": 1007, "index": -1, "text": "-Choose-"}
-{"do": "expect", "id": 1009, "index": 0, "text": "NO"}
-{"do": "expect", "id": 1097, "visible": false}
-{"do": "expect", "id": 1005, "index": 0}
-{"do": "expect", "id": 1004, "color": "#ff0000"}
-{"do": "expect", "id": 1003, "date": "2004-03-05T10:00:00"}
-{"do": "cancel"}
-)");
-    EXPECT_EQ(main->ItemCount(1009), 14);
-    EXPECT_EQ(main->ItemText(1009, 11), "11 month(s)");
-    EXPECT_EQ(main->ItemText(1009, 13), "Other...");
-    EXPECT_EQ(main->ItemText(1007, main->ItemCount(1007) - 1), "-Modify-");
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Expect(MainDlg::kKindList,
+                    {{"items", {"Expense", "Income", "Transfer"}}, {"index", 0}})
+            .Expect(MainDlg::kAccountList, {{"items", {"Main", "-Modify-"}}, {"index", 0}})
+            .Expect(MainDlg::kDestinationList, {{"visible", false}})
+            .Expect(MainDlg::kTransferArrow, {{"visible", false}})
+            .Expect(MainDlg::kModeList, {{"index", 0}, {"text", "Cash"}})
+            .Expect(MainDlg::kTypeList, {{"index", -1}, {"text", "-Choose-"}})
+            .Expect(MainDlg::kRepeatList, {{"index", 0}, {"text", "NO"}})
+            .Expect(MainDlg::kCustomRepeatButton, {{"visible", false}})
+            .Expect(MainDlg::kCurrencyList, {{"index", 0}})
+            .Expect(MainDlg::kAmountField, {{"color", "#ff0000"}})
+            .Expect(MainDlg::kDatePicker, {{"date", "2004-03-05T10:00:00"}})
+            .Cancel());
+    EXPECT_EQ(main->ItemCount(MainDlg::kRepeatList), 14);
+    EXPECT_EQ(main->ItemText(MainDlg::kRepeatList, 11), "11 month(s)");
+    EXPECT_EQ(main->ItemText(MainDlg::kRepeatList, 13), "Other...");
+    EXPECT_EQ(main->ItemText(MainDlg::kTypeList, main->ItemCount(MainDlg::kTypeList) - 1),
+              "-Modify-");
 }
 
 struct ChequeCase {
@@ -68,7 +76,7 @@ struct ChequeCase {
 };
 
 TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     const std::string long59(59, 'x');
     const ChequeCase cases[] = {
         {41, "", "Expense", "42"},
@@ -82,32 +90,31 @@ TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
     };
     for (const ChequeCase& c : cases) {
         SetChequeCounter(c.counter);
-        std::string memo = nlohmann::json(c.memo).dump();
-        std::string expected = nlohmann::json(c.expected).dump();
-        Run(std::string(R"({"do": "select", "id": 1000, "text": ")") + c.kind + R"("}
-{"do": "type", "id": 1010, "text": )" +
-            memo + R"(}
-{"do": "select", "id": 1006, "text": "Cheque"}
-{"do": "expect", "id": 1010, "text": )" +
-            expected + R"(}
-{"do": "cancel"}
-)");
+        Run(ScriptBuilder()
+                .Select(MainDlg::kKindList, c.kind)
+                .Type(MainDlg::kMemoField, c.memo)
+                .Select(MainDlg::kModeList, "Cheque")
+                .Expect(MainDlg::kMemoField, {{"text", c.expected}})
+                .Cancel());
     }
 }
 
 TEST_F(CMainDlgTest, OtherThenCancelGoesBackToTheListEntryOfTheCount) {
-    AddAccount("Main");
-    Run(R"js(
-{"do": "select", "id": 1009, "text": "Indefinitely"}
-{"do": "select", "id": 1009, "text": "Other..."}
-{"dialog": 135, "do": "cancel"}
-{"dialog": 102, "do": "expect", "id": 1009, "index": 0}
-{"do": "select", "id": 1009, "text": "4 month(s)"}
-{"do": "select", "id": 1009, "text": "Other..."}
-{"dialog": 135, "do": "cancel"}
-{"dialog": 102, "do": "expect", "id": 1009, "index": 4}
-{"do": "cancel"}
-)js");
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kRepeatList, "Indefinitely")
+            .Select(MainDlg::kRepeatList, "Other...")
+            .On(RepeatDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kRepeatList, {{"index", 0}})
+            .Select(MainDlg::kRepeatList, "4 month(s)")
+            .Select(MainDlg::kRepeatList, "Other...")
+            .On(RepeatDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kRepeatList, {{"index", 4}})
+            .Cancel());
     EXPECT_EQ(main->repeatSettings(), 0u);
     EXPECT_EQ(main->repeatCount(), 4);
 }
@@ -120,157 +127,156 @@ struct CustomRepeat {
 };
 
 TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     const CustomRepeat cases[] = {
         {"week", "3", true, -1},
         {"month", "5", false, 5},
         {"month", "12", true, -1},
     };
     for (const CustomRepeat& c : cases) {
-        Run(std::string(R"(
-{"do": "select", "id": 1009, "text": "Other..."}
-{"dialog": 135, "do": "select", "id": 1000, "text": ")") +
-            c.period + R"("}
-{"dialog": 135, "do": "type", "id": 1040, "text": ")" +
-            c.count + R"("}
-{"dialog": 135, "do": "enter"}
-{"dialog": 102, "do": "cancel"}
-)");
+        Run(ScriptBuilder()
+                .Select(MainDlg::kRepeatList, LoadString(kOtherText))
+                .On(RepeatDlg::kDialog)
+                .Select(RepeatDlg::kPeriodList, c.period)
+                .Type(RepeatDlg::kCountField, c.count)
+                .Enter()
+                .On(MainDlg::kDialog)
+                .Cancel());
         SCOPED_TRACE(std::string(c.period) + " " + c.count);
-        EXPECT_EQ(main->IsVisible(1097), c.onButton);
-        EXPECT_EQ(main->IsVisible(1009), !c.onButton);
+        EXPECT_EQ(main->IsVisible(MainDlg::kCustomRepeatButton), c.onButton);
+        EXPECT_EQ(main->IsVisible(MainDlg::kRepeatList), !c.onButton);
         if (c.onButton)
-            EXPECT_EQ(main->Text(1097),
+            EXPECT_EQ(main->Text(MainDlg::kCustomRepeatButton),
                       app.RepeatText(main->repeatCount(), main->repeatSettings()));
         else
-            EXPECT_EQ(main->Selection(1009), c.entry);
+            EXPECT_EQ(main->Selection(MainDlg::kRepeatList), c.entry);
     }
 }
 
 TEST_F(CMainDlgTest, CustomRepeatButtonReopensTheRepetitionWithTheCurrentChoice) {
-    AddAccount("Main");
-    Run(R"(
-{"do": "select", "id": 1009, "text": "Other..."}
-{"dialog": 135, "do": "select", "id": 1000, "text": "week"}
-{"dialog": 135, "do": "type", "id": 1040, "text": "3"}
-{"dialog": 135, "do": "enter"}
-{"dialog": 102, "do": "click", "id": 1097}
-{"dialog": 135, "do": "expect", "id": 1040, "text": "3"}
-{"dialog": 135, "do": "type", "id": 1040, "text": "2"}
-{"dialog": 135, "do": "select", "id": 1000, "text": "month"}
-{"dialog": 135, "do": "enter"}
-{"dialog": 102, "do": "expect", "id": 1009, "visible": true, "index": 2}
-{"do": "cancel"}
-)");
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kRepeatList, "Other...")
+            .On(RepeatDlg::kDialog)
+            .Select(RepeatDlg::kPeriodList, "week")
+            .Type(RepeatDlg::kCountField, "3")
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Click(MainDlg::kCustomRepeatButton)
+            .On(RepeatDlg::kDialog)
+            .Expect(RepeatDlg::kCountField, {{"text", "3"}})
+            .Type(RepeatDlg::kCountField, "2")
+            .Select(RepeatDlg::kPeriodList, "month")
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kRepeatList, {{"visible", true}, {"index", 2}})
+            .Cancel());
     EXPECT_EQ(main->repeatSettings() & kPeriodMask, kPeriodMonth);
     EXPECT_EQ(main->repeatCount(), 2);
 }
 
 TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
-    AddAccount("Main");
-    Run(R"(
-{"do": "keys", "id": 1004, "text": "12.5"}
-{"do": "keys", "id": 1004, "text": "."}
-{"do": "expect", "id": 1004, "text": "12.5"}
-{"do": "keys", "id": 1004, "text": "a"}
-{"do": "expect", "id": 1004, "text": "12.5"}
-{"do": "keys", "id": 1004, "text": "-"}
-{"do": "expect", "id": 1004, "text": "12.5"}
-{"do": "type", "id": 1004, "text": "-3"}
-{"do": "expect", "id": 1004, "text": "12.5"}
-{"do": "type", "id": 1004, "text": "12345678901234"}
-{"do": "expect", "id": 1004, "text": "1234567890"}
-{"do": "cancel"}
-)");
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Keys(MainDlg::kAmountField, "12.5")
+            .Keys(MainDlg::kAmountField, ".")
+            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Keys(MainDlg::kAmountField, "a")
+            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Keys(MainDlg::kAmountField, "-")
+            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Type(MainDlg::kAmountField, "-3")
+            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Type(MainDlg::kAmountField, "12345678901234")
+            .Expect(MainDlg::kAmountField, {{"text", "1234567890"}})
+            .Cancel());
 }
 
 TEST_F(CMainDlgTest, AmountIsRedForExpenseAndTransferAndBlackForIncome) {
-    AddAccount("A");
-    AddAccount("B");
-    Run(R"(
-{"do": "expect", "id": 1004, "color": "#ff0000"}
-{"do": "select", "id": 1000, "text": "Income"}
-{"do": "expect", "id": 1004, "color": "#000000"}
-{"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "expect", "id": 1004, "color": "#ff0000"}
-{"do": "cancel"}
-)");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
+    Run(ScriptBuilder()
+            .Expect(MainDlg::kAmountField, {{"color", "#ff0000"}})
+            .Select(MainDlg::kKindList, "Income")
+            .Expect(MainDlg::kAmountField, {{"color", "#000000"}})
+            .Select(MainDlg::kKindList, "Transfer")
+            .Expect(MainDlg::kAmountField, {{"color", "#ff0000"}})
+            .Cancel());
 }
 
 TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
-    AddAccount("A");
-    AddAccount("B");
-    AddAccount("C");
-    Run(R"(
-{"do": "type", "id": 1010, "text": "memo"}
-{"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "expect", "id": 1002, "visible": true, "items": ["B", "C"], "index": 0}
-{"do": "expect", "id": 1461, "visible": true}
-{"do": "expect", "id": 1006, "visible": false, "index": -1}
-{"do": "expect", "id": 1010, "text": ""}
-{"do": "select", "id": 1001, "text": "B"}
-{"do": "expect", "id": 1002, "items": ["A", "C"], "index": 0}
-{"do": "select", "id": 1000, "text": "Expense"}
-{"do": "expect", "id": 1002, "visible": false}
-{"do": "expect", "id": 1006, "visible": true, "index": 0}
-{"do": "cancel"}
-)");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
+    ledger.AddAccount("C");
+    Run(ScriptBuilder()
+            .Type(MainDlg::kMemoField, "memo")
+            .Select(MainDlg::kKindList, "Transfer")
+            .Expect(MainDlg::kDestinationList,
+                    {{"visible", true}, {"items", {"B", "C"}}, {"index", 0}})
+            .Expect(MainDlg::kTransferArrow, {{"visible", true}})
+            .Expect(MainDlg::kModeList, {{"visible", false}, {"index", -1}})
+            .Expect(MainDlg::kMemoField, {{"text", ""}})
+            .Select(MainDlg::kAccountList, "B")
+            .Expect(MainDlg::kDestinationList, {{"items", {"A", "C"}}, {"index", 0}})
+            .Select(MainDlg::kKindList, "Expense")
+            .Expect(MainDlg::kDestinationList, {{"visible", false}})
+            .Expect(MainDlg::kModeList, {{"visible", true}, {"index", 0}})
+            .Cancel());
 }
 
 TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
-    AddAccount("Main");
-    for (const char* answer : {"no", "yes"}) {
+    ledger.AddAccount("Main");
+    for (bool yes : {false, true}) {
+        ScriptBuilder script;
+        script.Select(MainDlg::kKindList, LoadString(kTransferText));
         // Yes leads to the account list through "-Modify-"; leaving it keeps the one account.
-        const std::string list =
-            std::string(answer) == "yes" ? R"({"dialog": 129, "do": "cancel"})" : "";
-        Run(std::string(R"(
-{"do": "select", "id": 1000, "text": "Transfer"}
-{"answer": ")") +
-            answer + R"("}
-)" + list + R"(
-{"do": "expect", "id": 1000, "index": 0}
-{"do": "expect", "id": 1001, "index": 0}
-{"do": "expect", "id": 1002, "visible": false}
-{"do": "cancel"}
-)");
+        if (yes)
+            script.AnswerYes().On(ListEditDlg::kDialog).Cancel().On(MainDlg::kDialog);
+        else
+            script.AnswerNo();
+        Run(script.Expect(MainDlg::kKindList, {{"index", 0}})
+                .Expect(MainDlg::kAccountList, {{"index", 0}})
+                .Expect(MainDlg::kDestinationList, {{"visible", false}})
+                .Cancel());
     }
-    EXPECT_THAT(Texts("question"), ElementsAre(LoadString(33026), LoadString(33026)));
+    EXPECT_THAT(Texts("question"), ElementsAre(LoadString(MainDlg::kTransferQuestion),
+                                               LoadString(MainDlg::kTransferQuestion)));
 }
 
 TEST_F(CMainDlgTest, OkActionIsIgnoredWhileTheKeyboardShows) {
-    AddAccount("Main");
-    EXPECT_EQ(Run(R"(
-{"do": "tap", "id": 1279}
-{"do": "enter"}
-{"dialog": 102, "do": "expect", "id": 1004, "visible": true}
-{"do": "tap", "id": 1279}
-{"do": "enter"}
-)"),
+    ledger.AddAccount("Main");
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .Tap(MainDlg::kAmountKeypad)
+                      .Enter()
+                      .On(MainDlg::kDialog)
+                      .Expect(MainDlg::kAmountField, {{"visible", true}})
+                      .Tap(MainDlg::kAmountKeypad)
+                      .Enter()),
               kResultOk);
     EXPECT_EQ(ui.Events("close").size(), 1u);
 }
 
 TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarCloses) {
     // History of 3 months in March 2004: from 1 December 2003; the account from 10 January.
-    AddAccount("Main", Date(2004, 1, 10));
-    Run(R"(
-{"do": "date", "id": 1003, "value": "2004-02-01"}
-{"do": "date", "id": 1003, "value": "2004-01-09"}
-{"answer": "ok"}
-{"do": "expect", "id": 1003, "date": "2004-02-01T00:00:00"}
-{"do": "date", "id": 1003, "value": "2004-01-10"}
-{"do": "expect", "id": 1003, "date": "2004-01-10T00:00:00"}
-{"do": "cancel"}
-)");
-    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32793)));
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .PickDate(MainDlg::kDatePicker, "2004-02-01")
+            .PickDate(MainDlg::kDatePicker, "2004-01-09")
+            .AnswerOk()
+            .Expect(MainDlg::kDatePicker, {{"date", "2004-02-01T00:00:00"}})
+            .PickDate(MainDlg::kDatePicker, "2004-01-10")
+            .Expect(MainDlg::kDatePicker, {{"date", "2004-01-10T00:00:00"}})
+            .Cancel());
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(kFormerDateText)));
 }
 
 TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
-    AddAccount("Main");
-    Run(R"({"do": "cancel"})");
-    for (int button : {1008, 1012, 1013, 1014})
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder().Cancel());
+    for (int button : {MainDlg::kRepeatButton, MainDlg::kEditButton, MainDlg::kTotalsButton,
+                       MainDlg::kHistoryButton})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
-    EXPECT_TRUE(main->IsEnabled(1011));
+    EXPECT_TRUE(main->IsEnabled(MainDlg::kOkButton));
     for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
                         kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
                         kCmdHistoryLength, kCmdIrSynchronisation}) {
@@ -282,54 +288,54 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
 }
 
 TEST_F(CMainDlgTest, AboutAndSecurityWithoutDevicePassword) {
-    AddAccount("Main");
-    Run(R"(
-{"do": "menu", "id": 32783}
-{"answer": "ok"}
-{"do": "menu", "id": 32784}
-{"answer": "ok"}
-{"do": "cancel"}
-)");
-    EXPECT_THAT(Texts("message"), ElementsAre("Tallybook 1.0.18", LoadString(32818)));
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Menu(kCmdSecurity).AnswerOk().Cancel());
+    EXPECT_THAT(Texts("message"),
+                ElementsAre("Tallybook 1.0.18", LoadString(MainDlg::kNoPasswordText)));
 }
 
 TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWrong) {
-    AddAccount("Main");
+    ledger.AddAccount("Main");
     fake.password().password = "secret";
     app.settings().securityFlags = kSecurityLockOn;
-    Run(R"(
-{"do": "select", "id": 1006, "text": "-Modify-"}
-{"dialog": 297, "do": "type", "id": 1426, "text": "wrong"}
-{"dialog": 297, "do": "enter"}
-{"answer": "ok"}
-{"dialog": 102, "do": "expect", "id": 1006, "index": 0}
-{"do": "select", "id": 1007, "text": "-Modify-"}
-{"dialog": 297, "do": "cancel"}
-{"dialog": 102, "do": "expect", "id": 1007, "index": 0}
-{"do": "select", "id": 1001, "text": "-Modify-"}
-{"dialog": 297, "do": "type", "id": 1426, "text": "secret"}
-{"dialog": 297, "do": "enter"}
-{"dialog": 129, "do": "cancel"}
-{"dialog": 102, "do": "expect", "id": 1001, "index": 0}
-{"do": "cancel"}
-)");
-    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32819)));
+    Run(ScriptBuilder()
+            .Select(MainDlg::kModeList, "-Modify-")
+            .On(PasswordDlg::kDialog)
+            .Type(PasswordDlg::kPasswordField, "wrong")
+            .Enter()
+            .AnswerOk()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kModeList, {{"index", 0}})
+            .Select(MainDlg::kTypeList, "-Modify-")
+            .On(PasswordDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kTypeList, {{"index", 0}})
+            .Select(MainDlg::kAccountList, "-Modify-")
+            .On(PasswordDlg::kDialog)
+            .Type(PasswordDlg::kPasswordField, "secret")
+            .Enter()
+            .On(ListEditDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kAccountList, {{"index", 0}})
+            .Cancel());
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(PasswordDlg::kIncorrectPassword)));
     EXPECT_FALSE(app.locked());
 }
 
 TEST_F(CMainDlgTest, PanelsAreNotButtons) {
-    AddAccount("Main");
-    Run(R"(
-{"do": "click", "id": 1210}
-{"do": "click", "id": 1209}
-{"do": "expect", "id": 1004, "visible": true}
-{"do": "cancel"}
-)");
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Click(MainDlg::kLowerPanel)
+            .Click(MainDlg::kUpperPanel)
+            .Expect(MainDlg::kAmountField, {{"visible", true}})
+            .Cancel());
     EXPECT_EQ(ui.Events("close").front()["result"], kResultCancel);
-    auto upper = ScriptedBackend::Drawing(*main, 1209);
+    auto upper = ScriptedBackend::Drawing(*main, MainDlg::kUpperPanel);
     EXPECT_THAT(upper, ::testing::Contains(::testing::HasSubstr("'Amount' in 0,80,49,95")));
     EXPECT_THAT(upper, ::testing::Contains(::testing::HasSubstr("'Mode' in 0,108,104,123")));
-    EXPECT_THAT(ScriptedBackend::Drawing(*main, 1210),
+    EXPECT_THAT(ScriptedBackend::Drawing(*main, MainDlg::kLowerPanel),
                 ::testing::Contains(::testing::HasSubstr("'Reconciled' in 0,7,148,22")));
 }
 

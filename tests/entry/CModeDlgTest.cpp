@@ -4,13 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "LedgerScreenFixture.h"
+#include "resources/ids/ModeDlgIds.h"
 
 namespace tb::testing {
 namespace {
 
 using ::testing::ElementsAre;
 
-class ModeDlg : public LedgerScreenFixture {
+class ModeDlgTest : public LedgerScreenFixture {
   protected:
     int Run(std::uint32_t key, const std::string& script) {
         ui.Script(script);
@@ -28,19 +29,16 @@ class ModeDlg : public LedgerScreenFixture {
     std::uint32_t returnedKey = 0;
 };
 
-TEST_F(ModeDlg, NewModeNumbersChequesOnlyWhenTicked) {
+TEST_F(ModeDlgTest, NewModeNumbersChequesOnlyWhenTicked) {
     for (bool cheque : {false, true}) {
         std::string name = cheque ? "Bank cheques" : "Voucher";
-        EXPECT_EQ(Run(0, R"(
-{"do": "expect", "id": 1024, "text": "New name"}
-{"do": "expect", "id": 1026, "checked": false, "text": "Cheque"}
-{"do": "expect", "id": 1145, "text": "Add"}
-{"do": "type", "id": 1024, "text": ")" +
-                             name + R"("}
-{"do": "check", "id": 1026, "value": )" +
-                             (cheque ? "true" : "false") + R"(}
-{"do": "click", "id": 4}
-)"),
+        EXPECT_EQ(Run(0, ScriptBuilder()
+                             .Expect(ModeDlg::kNameField, {{"text", "New name"}})
+                             .Expect(ModeDlg::kChequeBox, {{"checked", false}, {"text", "Cheque"}})
+                             .Expect(ModeDlg::kAddLabel, {{"text", "Add"}})
+                             .Type(ModeDlg::kNameField, name)
+                             .Check(ModeDlg::kChequeBox, cheque)
+                             .Click(kControlOk)),
                   kResultOk);
         EXPECT_EQ(LoadText(Mode(returnedKey).name), name);
         EXPECT_EQ(Mode(returnedKey).chequeCounter, cheque ? 0 : -1);
@@ -49,19 +47,18 @@ TEST_F(ModeDlg, NewModeNumbersChequesOnlyWhenTicked) {
     ExpectSoundLedger();
 }
 
-TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit) {
-    const std::uint32_t key = KeyOf(kModeTable, "Cheque");
+TEST_F(ModeDlgTest, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit) {
+    const std::uint32_t key = ledger.KeyOf(kModeTable, "Cheque");
     ModeRecord mode = Mode(key);
     mode.chequeCounter = 41;
     mode.debitDay = 5;
     mode.debitDelayDays = 2;
     ASSERT_TRUE(app.tables().modes.RewriteKey(key, mode));
-    EXPECT_EQ(Run(key, R"(
-{"do": "expect", "id": 1024, "text": "Cheque"}
-{"do": "expect", "id": 1026, "checked": true}
-{"do": "type", "id": 1024, "text": "Zcheque"}
-{"do": "enter"}
-)"),
+    EXPECT_EQ(Run(key, ScriptBuilder()
+                           .Expect(ModeDlg::kNameField, {{"text", "Cheque"}})
+                           .Expect(ModeDlg::kChequeBox, {{"checked", true}})
+                           .Type(ModeDlg::kNameField, "Zcheque")
+                           .Enter()),
               kResultOk);
     EXPECT_EQ(returnedKey, key);
     mode = Mode(key);
@@ -69,30 +66,30 @@ TEST_F(ModeDlg, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit)
     EXPECT_EQ(mode.debitDay, 5);
     EXPECT_EQ(mode.debitDelayDays, 2);
     // The new name sorts last: the table is kept in name order.
-    EXPECT_THAT(Names(kModeTable), ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
+    EXPECT_THAT(RecordNames(app, kModeTable),
+                ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
     ExpectSoundLedger();
 }
 
-TEST_F(ModeDlg, EmptyNameIsIgnoredAndATakenNameRefused) {
-    EXPECT_EQ(Run(0, R"(
-{"do": "type", "id": 1024, "text": ""}
-{"do": "click", "id": 4}
-{"do": "type", "id": 1024, "text": "cASH"}
-{"do": "click", "id": 4}
-{"answer": "ok"}
-{"dialog": 132, "do": "cancel"}
-)"),
+TEST_F(ModeDlgTest, EmptyNameIsIgnoredAndATakenNameRefused) {
+    EXPECT_EQ(Run(0, ScriptBuilder()
+                         .Type(ModeDlg::kNameField, "")
+                         .Click(kControlOk)
+                         .Type(ModeDlg::kNameField, "cASH")
+                         .Click(kControlOk)
+                         .AnswerOk()
+                         .On(ModeDlg::kDialog)
+                         .Cancel()),
               kResultCancel);
     EXPECT_THAT(Messages(), ElementsAre("This mode already exists."));
     EXPECT_EQ(app.counts().modes, 4u);
 }
 
-TEST_F(ModeDlg, NameStopsAtTwentyOneCharacters) {
-    Run(0, R"(
-{"do": "type", "id": 1024, "text": "1234567890123456789012"}
-{"do": "expect", "id": 1024, "text": "123456789012345678901"}
-{"do": "cancel"}
-)");
+TEST_F(ModeDlgTest, NameStopsAtTwentyOneCharacters) {
+    Run(0, ScriptBuilder()
+               .Type(ModeDlg::kNameField, "1234567890123456789012")
+               .Expect(ModeDlg::kNameField, {{"text", "123456789012345678901"}})
+               .Cancel());
 }
 
 } // namespace

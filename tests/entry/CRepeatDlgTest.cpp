@@ -3,11 +3,12 @@
 
 #include "LedgerScreenFixture.h"
 #include "entry/RepeatChoice.h"
+#include "resources/ids/RepeatDlgIds.h"
 
 namespace tb::testing {
 namespace {
 
-class RepeatDlg : public LedgerScreenFixture {
+class RepeatDlgTest : public LedgerScreenFixture {
   protected:
     RepeatChoice Run(RepeatChoice before, const std::string& script, int expectedResult) {
         ui.Script(script);
@@ -18,48 +19,48 @@ class RepeatDlg : public LedgerScreenFixture {
     }
 };
 
-TEST_F(RepeatDlg, OpensOnThePeriodWithTheBoxTickedAndNoCountForAnEndlessSeries) {
-    Run({kPeriodTwoMonths | kRepeatIndefinitely, 0}, R"(
-{"dialog": 135, "do": "expect", "id": 1000, "text": "2 months", "index": 3}
-{"do": "expect", "id": 1039, "checked": true, "text": "Indefinitely"}
-{"do": "expect", "id": 1040, "visible": false}
-{"do": "check", "id": 1039, "value": false}
-{"do": "expect", "id": 1040, "visible": true, "text": "0"}
-{"do": "cancel"}
-)",
+TEST_F(RepeatDlgTest, OpensOnThePeriodWithTheBoxTickedAndNoCountForAnEndlessSeries) {
+    Run({kPeriodTwoMonths | kRepeatIndefinitely, 0},
+        ScriptBuilder()
+            .On(RepeatDlg::kDialog)
+            .Expect(RepeatDlg::kPeriodList, {{"text", "2 months"}, {"index", 3}})
+            .Expect(RepeatDlg::kIndefinitelyBox, {{"checked", true}, {"text", "Indefinitely"}})
+            .Expect(RepeatDlg::kCountField, {{"visible", false}})
+            .Check(RepeatDlg::kIndefinitelyBox, false)
+            .Expect(RepeatDlg::kCountField, {{"visible", true}, {"text", "0"}})
+            .Cancel(),
         kResultCancel);
 }
 
-TEST_F(RepeatDlg, ReturnsThePeriodCodeAndCountChosen) {
+TEST_F(RepeatDlgTest, ReturnsThePeriodCodeAndCountChosen) {
     struct Case {
         RepeatChoice before;
-        const char* script;
+        std::string script;
         RepeatChoice after;
     } cases[] = {
         {{kPeriodMonth, 2},
-         R"({"do": "select", "id": 1000, "text": "week"}
-{"do": "type", "id": 1040, "text": "4"}
-{"do": "click", "id": 4})",
+         ScriptBuilder()
+             .Select(RepeatDlg::kPeriodList, "week")
+             .Type(RepeatDlg::kCountField, "4")
+             .Click(kControlOk),
          {kPeriodWeek, 4}},
         {{kPeriodMonth, 2},
-         R"({"do": "check", "id": 1039, "value": true}
-{"do": "enter"})",
+         ScriptBuilder().Check(RepeatDlg::kIndefinitelyBox, true).Enter(),
          {kPeriodMonth | kRepeatIndefinitely, 0}},
         {{kPeriodYear | kRepeatIndefinitely, 0},
-         R"({"do": "check", "id": 1039, "value": false}
-{"do": "type", "id": 1040, "text": "3"}
-{"do": "select", "id": 1000, "index": 0}
-{"do": "enter"})",
+         ScriptBuilder()
+             .Check(RepeatDlg::kIndefinitelyBox, false)
+             .Type(RepeatDlg::kCountField, "3")
+             .Select(RepeatDlg::kPeriodList, 0)
+             .Enter(),
          {kPeriodDay, 3}},
         // An empty count keeps the count the screen was opened with.
         {{kPeriodSixMonths, 7},
-         R"({"do": "type", "id": 1040, "text": ""}
-{"do": "enter"})",
+         ScriptBuilder().Type(RepeatDlg::kCountField, "").Enter(),
          {kPeriodSixMonths, 7}},
         // A period without next date is not in the list; OK leaves it.
         {{kPeriodNoNextDate + 1, 5},
-         R"({"do": "expect", "id": 1000, "index": -1}
-{"do": "enter"})",
+         ScriptBuilder().Expect(RepeatDlg::kPeriodList, {{"index", -1}}).Enter(),
          {kPeriodNoNextDate + 1, 5}},
     };
     for (const Case& c : cases) {
@@ -69,17 +70,17 @@ TEST_F(RepeatDlg, ReturnsThePeriodCodeAndCountChosen) {
     }
 }
 
-TEST_F(RepeatDlg, CountTakesDigitsOnlyAndCancelChangesNothing) {
-    RepeatChoice after = Run({kPeriodWeek, 3}, R"(
-{"do": "expect", "id": 1040, "text": "3"}
-{"do": "type", "id": 1040, "text": "3a"}
-{"do": "expect", "id": 1040, "text": "3"}
-{"do": "type", "id": 1040, "text": "31"}
-{"do": "keys", "id": 1040, "text": "-a2"}
-{"do": "expect", "id": 1040, "text": "312"}
-{"do": "select", "id": 1000, "text": "year"}
-{"do": "click", "id": 1210}
-)",
+TEST_F(RepeatDlgTest, CountTakesDigitsOnlyAndCancelChangesNothing) {
+    RepeatChoice after = Run({kPeriodWeek, 3},
+                             ScriptBuilder()
+                                 .Expect(RepeatDlg::kCountField, {{"text", "3"}})
+                                 .Type(RepeatDlg::kCountField, "3a")
+                                 .Expect(RepeatDlg::kCountField, {{"text", "3"}})
+                                 .Type(RepeatDlg::kCountField, "31")
+                                 .Keys(RepeatDlg::kCountField, "-a2")
+                                 .Expect(RepeatDlg::kCountField, {{"text", "312"}})
+                                 .Select(RepeatDlg::kPeriodList, "year")
+                                 .Click(kControlCancel),
                              kResultCancel);
     EXPECT_EQ(after.repeatSettings, kPeriodWeek);
     EXPECT_EQ(after.repeatCount, 3);

@@ -6,6 +6,8 @@
 #include "LedgerScreenFixture.h"
 #include "entry/CVariationDlg.h"
 #include "entry/TypeBudget.h"
+#include "resources/ids/TypeDlgIds.h"
+#include "resources/ids/VariationDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -14,7 +16,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-class TypeDlg : public LedgerScreenFixture {
+class TypeDlgTest : public LedgerScreenFixture {
   protected:
     int Run(bool income, TypeForm form, std::uint32_t key, const std::string& script) {
         ui.Script(script);
@@ -51,19 +53,19 @@ TEST(Variation, TitleShowsOneYearInJanuaryAndTwoOtherwise) {
     EXPECT_EQ(VariationTitle(2004, 5), "Variation 2004/2005");
 }
 
-TEST_F(TypeDlg, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) {
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
-    Run(false, TypeForm::Set, car, R"S(
-{"do": "expect", "id": 1000, "text": "N/A"}
-{"do": "expect", "id": 1310, "visible": false}
-{"do": "expect", "id": 1002, "visible": false}
-{"do": "type", "id": 1181, "text": "150"}
-{"do": "expect", "id": 1000, "text": "month(s)"}
-{"do": "expect", "id": 1310, "visible": true}
-{"do": "type", "id": 1181, "text": "15a"}
-{"do": "expect", "id": 1181, "text": "150"}
-{"do": "click", "id": 4}
-)S");
+TEST_F(TypeDlgTest, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) {
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
+    Run(false, TypeForm::Set, car,
+        ScriptBuilder()
+            .Expect(TypeDlg::kPeriodList, {{"text", "N/A"}})
+            .Expect(TypeDlg::kVariationButton, {{"visible", false}})
+            .Expect(TypeDlg::kTypeList, {{"visible", false}})
+            .Type(TypeDlg::kBudgetField, "150")
+            .Expect(TypeDlg::kPeriodList, {{"text", "month(s)"}})
+            .Expect(TypeDlg::kVariationButton, {{"visible", true}})
+            .Type(TypeDlg::kBudgetField, "15a")
+            .Expect(TypeDlg::kBudgetField, {{"text", "150"}})
+            .Click(kControlOk));
     TypeRecord type = Type(false, car);
     EXPECT_EQ(type.budget, 150);
     EXPECT_EQ(type.budgetPeriodDays, kBudgetMonth);
@@ -71,8 +73,8 @@ TEST_F(TypeDlg, TypingABudgetWithoutPeriodMakesItMonthlyAndOffersTheVariations) 
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+TEST_F(TypeDlgTest, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     TypeRecord type = Type(false, car);
     type.budget = 200;
     type.budgetPeriodDays = kBudgetMonth;
@@ -80,31 +82,31 @@ TEST_F(TypeDlg, NoPeriodClearsTheBudgetAndYearlyResetsTheFactors) {
         type.monthFactor[month] = 0.5f + month;
     Store(false, car, type);
 
-    Run(false, TypeForm::Set, car, R"S(
-{"do": "expect", "id": 1181, "text": "200.00"}
-{"do": "expect", "id": 1310, "visible": true}
-{"do": "select", "id": 1000, "text": "year(s)"}
-{"do": "expect", "id": 1310, "visible": false}
-{"do": "click", "id": 4}
-)S");
+    Run(false, TypeForm::Set, car,
+        ScriptBuilder()
+            .Expect(TypeDlg::kBudgetField, {{"text", "200.00"}})
+            .Expect(TypeDlg::kVariationButton, {{"visible", true}})
+            .Select(TypeDlg::kPeriodList, "year(s)")
+            .Expect(TypeDlg::kVariationButton, {{"visible", false}})
+            .Click(kControlOk));
     type = Type(false, car);
     EXPECT_EQ(type.budget, 200);
     EXPECT_EQ(type.budgetPeriodDays, kBudgetYear);
     EXPECT_THAT(type.monthFactor, Each(1.0f));
 
-    Run(false, TypeForm::Set, car, R"S(
-{"do": "select", "id": 1000, "text": "N/A"}
-{"do": "expect", "id": 1181, "text": "0.00"}
-{"do": "expect", "id": 1310, "visible": false}
-{"do": "enter"}
-)S");
+    Run(false, TypeForm::Set, car,
+        ScriptBuilder()
+            .Select(TypeDlg::kPeriodList, "N/A")
+            .Expect(TypeDlg::kBudgetField, {{"text", "0.00"}})
+            .Expect(TypeDlg::kVariationButton, {{"visible", false}})
+            .Enter());
     type = Type(false, car);
     EXPECT_EQ(type.budget, 0);
     EXPECT_EQ(type.budgetPeriodDays, kBudgetNone);
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
+TEST_F(TypeDlgTest, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
     struct Case {
         bool income;
         const char* taken;
@@ -114,39 +116,41 @@ TEST_F(TypeDlg, NewTypeTakesCurrencyOneAndRefusesTakenNamesOfItsOwnTable) {
         {true, "SALARY", "This type of income already exists."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Run(c.income, TypeForm::New, 0, std::string(R"S(
-{"dialog": 131, "do": "expect", "id": 1023, "text": "New name"}
-{"do": "expect", "id": 1001, "index": 1}
-{"do": "type", "id": 1023, "text": ""}
-{"do": "click", "id": 4}
-{"do": "type", "id": 1023, "text": ")S") + c.taken + R"S("}
-{"do": "click", "id": 4}
-{"answer": "ok"}
-{"do": "type", "id": 1023, "text": "Aaa new"}
-{"do": "type", "id": 1181, "text": "20"}
-{"do": "click", "id": 4}
-)S"),
+        EXPECT_EQ(Run(c.income, TypeForm::New, 0,
+                      ScriptBuilder()
+                          .On(TypeDlg::kDialog)
+                          .Expect(TypeDlg::kNameField, {{"text", "New name"}})
+                          .Expect(TypeDlg::kCurrencyList, {{"index", 1}})
+                          .Type(TypeDlg::kNameField, "")
+                          .Click(kControlOk)
+                          .Type(TypeDlg::kNameField, c.taken)
+                          .Click(kControlOk)
+                          .AnswerOk()
+                          .Type(TypeDlg::kNameField, "Aaa new")
+                          .Type(TypeDlg::kBudgetField, "20")
+                          .Click(kControlOk)),
                   kResultOk);
         EXPECT_EQ(ui.Events("message").back()["text"], c.message);
         TypeRecord type = Type(c.income, returnedKey);
         EXPECT_EQ(LoadText(type.name), "Aaa new");
         EXPECT_EQ(type.budgetCurrencyIndex, 1u);
         EXPECT_EQ(type.budget, 20);
-        EXPECT_EQ(Names(c.income ? kIncomeTypeTable : kExpenseTypeTable).front(), "Aaa new");
+        EXPECT_EQ(RecordNames(app, c.income ? kIncomeTypeTable : kExpenseTypeTable).front(),
+                  "Aaa new");
     }
     EXPECT_EQ(ui.Events("message").size(), 2u);
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
-    const std::uint32_t fees = KeyOf(kExpenseTypeTable, "Banking fees");
-    Run(false, TypeForm::Set, fees, R"S(
-{"do": "expect", "id": 1023, "enabled": false, "text": "Banking fees"}
-{"do": "expect", "id": 1281, "visible": false}
-{"do": "type", "id": 1181, "text": "12"}
-{"do": "select", "id": 1001, "index": 3}
-{"do": "click", "id": 4}
-)S");
+TEST_F(TypeDlgTest, BankingFeesTypeTakesABudgetButKeepsItsName) {
+    const std::uint32_t fees = ledger.KeyOf(kExpenseTypeTable, "Banking fees");
+    Run(false, TypeForm::Set, fees,
+        ScriptBuilder()
+            .Expect(TypeDlg::kNameField, {{"enabled", false}, {"text", "Banking fees"}})
+            .Expect(TypeDlg::kKeyboardPicture, {{"visible", false}})
+            .Type(TypeDlg::kBudgetField, "12")
+            .Select(TypeDlg::kCurrencyList, 3)
+            .Click(kControlOk));
     TypeRecord type = Type(false, fees);
     EXPECT_EQ(LoadText(type.name), "Banking fees");
     EXPECT_EQ(type.budget, 12);
@@ -154,48 +158,52 @@ TEST_F(TypeDlg, BankingFeesTypeTakesABudgetButKeepsItsName) {
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
+TEST_F(TypeDlgTest, BudgetFormWritesEachTypeLeftAndOnlyThoseOnCancel) {
     const std::uint32_t first = app.tables().KeyAt(kIncomeTypeTable, 1);
-    Run(true, TypeForm::Budget, first, R"S(
-{"do": "expect", "id": 1023, "visible": false}
-{"do": "expect", "id": 1281, "visible": false}
-{"do": "expect", "id": 1002, "index": 0, "text": "Authoring Rights"}
-{"do": "expect", "id": 1144, "text": "Type"}
-{"do": "type", "id": 1181, "text": "75"}
-{"do": "select", "id": 1001, "index": 4}
-{"do": "select", "id": 1002, "text": "Rent"}
-{"do": "expect", "id": 1181, "text": "0.00"}
-{"do": "expect", "id": 1001, "index": 0}
-{"do": "type", "id": 1181, "text": "900"}
-{"do": "cancel"}
-)S");
+    Run(true, TypeForm::Budget, first,
+        ScriptBuilder()
+            .Expect(TypeDlg::kNameField, {{"visible", false}})
+            .Expect(TypeDlg::kKeyboardPicture, {{"visible", false}})
+            .Expect(TypeDlg::kTypeList, {{"index", 0}, {"text", "Authoring Rights"}})
+            .Expect(TypeDlg::kNameLabel, {{"text", "Type"}})
+            .Type(TypeDlg::kBudgetField, "75")
+            .Select(TypeDlg::kCurrencyList, 4)
+            .Select(TypeDlg::kTypeList, "Rent")
+            .Expect(TypeDlg::kBudgetField, {{"text", "0.00"}})
+            .Expect(TypeDlg::kCurrencyList, {{"index", 0}})
+            .Type(TypeDlg::kBudgetField, "900")
+            .Cancel());
     TypeRecord rights = Type(true, first);
     EXPECT_EQ(rights.budget, 75);
     EXPECT_EQ(rights.budgetPeriodDays, kBudgetMonth);
     EXPECT_EQ(rights.budgetCurrencyIndex, 4u);
-    EXPECT_EQ(Type(true, KeyOf(kIncomeTypeTable, "Rent")).budget, 0);
+    EXPECT_EQ(Type(true, ledger.KeyOf(kIncomeTypeTable, "Rent")).budget, 0);
     EXPECT_THAT(ui.Events("open").front()["caption"], "Budget");
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
+TEST_F(TypeDlgTest, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
     fake.clock().Set(Date(2004, 5, 10, 9));
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
-    Run(false, TypeForm::Set, car, R"S(
-{"do": "type", "id": 1181, "text": "200"}
-{"do": "click", "id": 1310}
-{"dialog": 273, "do": "expect", "id": 1315, "text": "May"}
-{"do": "expect", "id": 1326, "text": "April"}
-{"do": "expect", "id": 1327, "text": "200.00"}
-{"do": "type", "id": 1327, "text": "300"}
-{"do": "type", "id": 1340, "text": "100"}
-{"do": "click", "id": 4}
-{"dialog": 131, "do": "click", "id": 1310}
-{"dialog": 273, "do": "expect", "id": 1327, "text": "300.00"}
-{"do": "type", "id": 1329, "text": "0"}
-{"do": "cancel"}
-{"dialog": 131, "do": "click", "id": 4}
-)S");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
+    Run(false, TypeForm::Set, car,
+        ScriptBuilder()
+            .Type(TypeDlg::kBudgetField, "200")
+            .Click(TypeDlg::kVariationButton)
+            .On(VariationDlg::kDialog)
+            .Expect(VariationDlg::kMonthLabels[0], {{"text", "May"}})
+            .Expect(VariationDlg::kMonthLabels[11], {{"text", "April"}})
+            .Expect(VariationDlg::kCellFields[0], {{"text", "200.00"}})
+            .Type(VariationDlg::kCellFields[0], "300")
+            .Type(VariationDlg::kCellFields[11], "100")
+            .Click(kControlOk)
+            .On(TypeDlg::kDialog)
+            .Click(TypeDlg::kVariationButton)
+            .On(VariationDlg::kDialog)
+            .Expect(VariationDlg::kCellFields[0], {{"text", "300.00"}})
+            .Type(VariationDlg::kCellFields[1], "0")
+            .Cancel()
+            .On(TypeDlg::kDialog)
+            .Click(kControlOk));
     TypeRecord type = Type(false, car);
     EXPECT_FLOAT_EQ(type.monthFactor[4], 1.5f); // May
     EXPECT_FLOAT_EQ(type.monthFactor[3], 0.5f); // April, the last cell
@@ -206,14 +214,11 @@ TEST_F(TypeDlg, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
     ExpectSoundLedger();
 }
 
-TEST_F(TypeDlg, VariationOfAZeroBudgetKeepsPlainFactors) {
+TEST_F(TypeDlgTest, VariationOfAZeroBudgetKeepsPlainFactors) {
     fake.clock().Set(Date(2004, 1, 10, 9));
     TypeRecord type = NewTypeRecord();
     type.monthFactor[0] = 3;
-    ui.Script(R"S(
-{"do": "type", "id": 1327, "text": "50"}
-{"do": "enter"}
-)S");
+    ui.Script(ScriptBuilder().Type(VariationDlg::kCellFields[0], "50").Enter());
     CVariationDlg variation(ui, app, 0, type);
     EXPECT_EQ(variation.DoModal(), kResultOk);
     EXPECT_EQ(variation.caption(), "Variation 2004");

@@ -42,7 +42,7 @@ TEST(LeadingInteger, ReadsBlanksSignAndDigitsLikeAtoi) {
 }
 
 TEST(LeadingChequeNumber, TakesOnlyDigitsAtTheStartThatFitACounter) {
-    EXPECT_EQ(LeadingChequeNumber("1234 rent"), 1234);
+    EXPECT_EQ(LeadingChequeNumber("987 rent"), 987);
     EXPECT_EQ(LeadingChequeNumber("0"), 0);
     EXPECT_EQ(LeadingChequeNumber("rent"), std::nullopt);
     EXPECT_EQ(LeadingChequeNumber(" 12"), std::nullopt);

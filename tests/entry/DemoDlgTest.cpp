@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ScriptedBackend.h"
+#include "resources/ids/DemoDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -35,60 +37,61 @@ TEST(DemoAmountText, AcceptsDigitsWithOneDotAndTwoDecimals) {
 }
 
 TEST_F(DemoDlgTest, AmountFieldRefusesWhatIsNotAnAmountAndColoursBySign) {
-    Run(R"(
-{"do": "keys", "id": 1004, "text": "12.a5-.0"}
-{"do": "expect", "id": 1004, "text": "12.50", "color": "#ff0000"}
-{"do": "select", "id": 1000, "text": "Income"}
-{"do": "expect", "id": 1004, "color": "#000000"}
-{"do": "expect", "id": 1022, "text": "12.50", "color": "#000000"}
-{"do": "cancel"}
-)");
+    Run(ScriptBuilder()
+            .Keys(DemoDlg::kAmountField, "12.a5-.0")
+            .Expect(DemoDlg::kAmountField, {{"text", "12.50"}, {"color", "#ff0000"}})
+            .Select(DemoDlg::kKindList, "Income")
+            .Expect(DemoDlg::kAmountField, {{"color", "#000000"}})
+            .Expect(DemoDlg::kAmountText, {{"text", "12.50"}, {"color", "#000000"}})
+            .Cancel());
     EXPECT_EQ(ui_.log().back()["event"], "close");
 }
 
 TEST_F(DemoDlgTest, ScrollBarMovesTheFirstVisibleRow) {
-    Run(R"(
-{"do": "scroll", "id": 1469, "request": "pagedown"}
-{"do": "scroll", "id": 1469, "request": "pagedown"}
-{"do": "cancel"}
-)");
+    Run(ScriptBuilder()
+            .Scroll(DemoDlg::kRowsBar, "pagedown")
+            .Scroll(DemoDlg::kRowsBar, "pagedown")
+            .Cancel());
     // 12 rows, 5 shown: the last page starts at row 7.
     EXPECT_EQ(demo_.topRow(), 7);
-    EXPECT_THAT(ScriptedBackend::Drawing(demo_, 1021), ::testing::Contains(HasSubstr("'Op 8'")));
+    EXPECT_THAT(ScriptedBackend::Drawing(demo_, DemoDlg::kRowsPanel),
+                ::testing::Contains(HasSubstr("'Op 8'")));
 }
 
 TEST_F(DemoDlgTest, ChoicePopupRunsNestedAndFillsTheMemo) {
-    EXPECT_EQ(Run(R"(
-{"dialog": 900, "do": "click", "id": 1011}
-{"dialog": 901, "do": "enter"}
-{"dialog": 901, "do": "click", "id": 1042}
-{"dialog": 900, "do": "expect", "id": 1010, "text": "Essence"}
-{"do": "click", "id": 1011}
-{"dialog": 901, "do": "click", "id": 1210}
-{"dialog": 900, "do": "expect", "id": 1010, "text": "Essence"}
-{"do": "enter"}
-)"),
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .On(DemoDlg::kDialog)
+                      .Click(DemoDlg::kChoiceButton)
+                      .On(DemoChoiceDlg::kDialog)
+                      .Enter()
+                      .Click(DemoChoiceDlg::kChoices[2])
+                      .On(DemoDlg::kDialog)
+                      .Expect(DemoDlg::kMemoField, {{"text", "Essence"}})
+                      .Click(DemoDlg::kChoiceButton)
+                      .On(DemoChoiceDlg::kDialog)
+                      .Click(kControlCancel)
+                      .On(DemoDlg::kDialog)
+                      .Expect(DemoDlg::kMemoField, {{"text", "Essence"}})
+                      .Enter()),
               kResultOk);
 }
 
 TEST_F(DemoDlgTest, FutureDateIsRefusedAndThePreviousOnePutBack) {
-    Run(R"(
-{"do": "date", "id": 1003, "value": "2004-03-01"}
-{"do": "date", "id": 1003, "value": "2004-03-09"}
-{"answer": "ok"}
-{"do": "expect", "id": 1003, "date": "2004-03-01T00:00:00"}
-{"do": "cancel"}
-)");
+    Run(ScriptBuilder()
+            .PickDate(DemoDlg::kDatePicker, "2004-03-01")
+            .PickDate(DemoDlg::kDatePicker, "2004-03-09")
+            .AnswerOk()
+            .Expect(DemoDlg::kDatePicker, {{"date", "2004-03-01T00:00:00"}})
+            .Cancel());
     EXPECT_EQ(ui_.Events("message").size(), 1u);
 }
 
 TEST_F(DemoDlgTest, TimerClosesTheWaitPopup) {
-    Run(R"(
-{"do": "click", "id": 1023}
-{"do": "timer", "id": 1}
-{"do": "expect", "id": 1023, "text": "Fini"}
-{"do": "cancel"}
-)");
+    Run(ScriptBuilder()
+            .Click(DemoDlg::kTimerButton)
+            .Timer(1)
+            .Expect(DemoDlg::kTimerButton, {{"text", "Fini"}})
+            .Cancel());
     auto waits = ui_.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
     EXPECT_EQ(waits[0]["text"], "Your PDA is calculating");

@@ -6,7 +6,9 @@
 #include "ledger/CTallyApp.h"
 #include "ledger/StartUp.h"
 #include "platform/ScriptedBackend.h"
+#include "resources/ids/FirstInstallDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -31,12 +33,12 @@ class ProgramStart : public ::testing::Test {
 };
 
 TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
-    EXPECT_EQ(Run(R"({"dialog": 332, "do": "expect", "id": 1494, "checked": true}
-{"dialog": 332, "do": "check", "id": 1496, "value": true}
-{"dialog": 332, "do": "enter"}
-{"file": ")" + Ledger() +
-                  R"("}
-)"),
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .On(FirstInstallDlg::kDialog)
+                      .Expect(FirstInstallDlg::kNewRadio, {{"checked", true}})
+                      .Check(FirstInstallDlg::kFreshRadio, true)
+                      .Enter()
+                      .ChooseFile(Ledger())),
               0);
     EXPECT_TRUE(ui.player().Finished());
     EXPECT_EQ(mainScreenRuns, 1);
@@ -51,10 +53,11 @@ TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
 }
 
 TEST_F(ProgramStart, PreviousDataChoiceAsksForAnOpenChoiceAndCancelEndsQuietly) {
-    EXPECT_EQ(Run(R"({"dialog": 332, "do": "check", "id": 1495, "value": true}
-{"dialog": 332, "do": "click", "id": 4}
-{"file": null}
-)"),
+    EXPECT_EQ(Run(ScriptBuilder()
+                      .On(FirstInstallDlg::kDialog)
+                      .Check(FirstInstallDlg::kPreviousRadio, true)
+                      .Click(kControlOk)
+                      .CancelFileChoice()),
               0);
     auto choosers = ui.Events("file");
     ASSERT_EQ(choosers.size(), 1u);

@@ -5,6 +5,9 @@
 
 #include "LedgerScreenFixture.h"
 #include "entry/CTypeKindDlg.h"
+#include "resources/ids/ListEditDlgIds.h"
+#include "resources/ids/TypeDlgIds.h"
+#include "resources/ids/TypeKindDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -17,20 +20,20 @@ class ListCommands : public LedgerScreenFixture {};
 TEST_F(ListCommands, TypeKindPopupReturnsTheButtonTappedAndNothingOnEnter) {
     struct Case {
         TypeKindForm form;
-        const char* step;
+        std::string step;
         int choice;
         const char* expenseCaption;
     } cases[] = {
-        {TypeKindForm::Types, R"({"do": "click", "id": 1179})", kTypeKindExpense,
+        {TypeKindForm::Types, ScriptBuilder().Click(TypeKindDlg::kExpenseButton), kTypeKindExpense,
          "Type of expense"},
-        {TypeKindForm::Budgets, R"({"do": "click", "id": 1180})", kTypeKindIncome,
+        {TypeKindForm::Budgets, ScriptBuilder().Click(TypeKindDlg::kIncomeButton), kTypeKindIncome,
          "Expenses budgets"},
-        {TypeKindForm::Types, R"({"do": "enter"})", kTypeKindNone, "Type of expense"},
+        {TypeKindForm::Types, ScriptBuilder().Enter(), kTypeKindNone, "Type of expense"},
     };
     for (const Case& c : cases) {
         CTypeKindDlg popup(ui, fake.platform(), c.form);
-        ui.Then(327, [&](Dialog& dialog) {
-            EXPECT_THAT(ScriptedBackend::Drawing(dialog, 1179),
+        ui.Then(TypeKindDlg::kDialog, [&](Dialog& dialog) {
+            EXPECT_THAT(ScriptedBackend::Drawing(dialog, TypeKindDlg::kExpenseButton),
                         Contains(HasSubstr(c.expenseCaption)));
         });
         ui.Script(c.step);
@@ -41,51 +44,56 @@ TEST_F(ListCommands, TypeKindPopupReturnsTheButtonTappedAndNothingOnEnter) {
 }
 
 TEST_F(ListCommands, TypesCommandRunsTheChosenListAndNothingWithoutAChoice) {
-    ui.Script(R"({"dialog": 327, "do": "enter"})");
+    ui.Script(ScriptBuilder().On(TypeKindDlg::kDialog).Enter());
     EXPECT_FALSE(RunTypesCommand(ui, app).shown);
 
-    ui.Script(R"(
-{"dialog": 327, "do": "click", "id": 1180}
-{"dialog": 129, "do": "expect", "id": 1018, "items": ["Authoring Rights", "Bills", "Other", "Rent", "Salary", "Stock Options"]}
-{"do": "select", "id": 1018, "index": 4}
-{"do": "enter"}
-)");
+    ui.Script(ScriptBuilder()
+                  .On(TypeKindDlg::kDialog)
+                  .Click(TypeKindDlg::kIncomeButton)
+                  .On(ListEditDlg::kDialog)
+                  .Expect(ListEditDlg::kNameList, {{"items",
+                                                    {"Authoring Rights", "Bills", "Other", "Rent",
+                                                     "Salary", "Stock Options"}}})
+                  .Select(ListEditDlg::kNameList, 4)
+                  .Enter());
     TypeListResult result = RunTypesCommand(ui, app);
     EXPECT_TRUE(result.shown);
     EXPECT_TRUE(result.income);
-    EXPECT_EQ(result.key, KeyOf(kIncomeTypeTable, "Salary"));
+    EXPECT_EQ(result.key, ledger.KeyOf(kIncomeTypeTable, "Salary"));
     EXPECT_TRUE(ui.player().Finished());
 }
 
 TEST_F(ListCommands, BudgetsCommandOpensTheBudgetFormOnTheFirstTypeOfTheTable) {
-    ui.Script(R"(
-{"dialog": 327, "do": "click", "id": 1179}
-{"dialog": 131, "do": "expect", "id": 1002, "index": 0, "text": "Banking fees"}
-{"do": "type", "id": 1181, "text": "30"}
-{"do": "enter"}
-)");
+    ui.Script(ScriptBuilder()
+                  .On(TypeKindDlg::kDialog)
+                  .Click(TypeKindDlg::kExpenseButton)
+                  .On(TypeDlg::kDialog)
+                  .Expect(TypeDlg::kTypeList, {{"index", 0}, {"text", "Banking fees"}})
+                  .Type(TypeDlg::kBudgetField, "30")
+                  .Enter());
     RunBudgetsCommand(ui, app);
     EXPECT_TRUE(ui.player().Finished());
     TypeRecord fees{};
-    ASSERT_TRUE(app.GetType(KeyOf(kExpenseTypeTable, "Banking fees"), false, fees));
+    ASSERT_TRUE(app.GetType(ledger.KeyOf(kExpenseTypeTable, "Banking fees"), false, fees));
     EXPECT_EQ(fees.budget, 30);
     ExpectSoundLedger();
     EXPECT_EQ(ui.Events("open")[1]["caption"], "Budget");
 }
 
 TEST_F(ListCommands, AccountAndModeListsReturnTheSelectedKey) {
-    std::uint32_t home = AddAccount("Home");
-    ui.Script(R"(
-{"dialog": 129, "do": "select", "id": 1018, "index": 0}
-{"do": "enter"}
-{"dialog": 129, "do": "expect", "id": 1018, "items": ["Cash", "Cheque", "Credit Card", "Transfer"]}
-{"do": "select", "id": 1018, "index": 1}
-{"do": "enter"}
-{"dialog": 129, "do": "expect", "id": 1018, "index": -1}
-{"do": "enter"}
-)");
+    std::uint32_t home = ledger.AddAccount("Home");
+    ui.Script(ScriptBuilder()
+                  .On(ListEditDlg::kDialog)
+                  .Select(ListEditDlg::kNameList, 0)
+                  .Enter()
+                  .Expect(ListEditDlg::kNameList,
+                          {{"items", {"Cash", "Cheque", "Credit Card", "Transfer"}}})
+                  .Select(ListEditDlg::kNameList, 1)
+                  .Enter()
+                  .Expect(ListEditDlg::kNameList, {{"index", -1}})
+                  .Enter());
     EXPECT_EQ(RunAccountList(ui, app), home);
-    EXPECT_EQ(RunModeList(ui, app), KeyOf(kModeTable, "Cheque"));
+    EXPECT_EQ(RunModeList(ui, app), ledger.KeyOf(kModeTable, "Cheque"));
     EXPECT_EQ(RunTypeList(ui, app, false), 0u);
 }
 

@@ -9,9 +9,13 @@
 
 #include "MainScreenFixture.h"
 #include "ledger/Budgets.h"
+#include "entry/AccountRules.h"
+#include "frame/CQuickPopupDlg.h"
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
+#include "resources/ids/MainDlgIds.h"
+#include "resources/ids/QuickPopupDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb::testing {
@@ -42,38 +46,36 @@ class OperationValidationTest : public MainScreenFixture {
         OperationRecord operation{};
         operation.accountKey = account;
         operation.amount = amount;
-        operation.typeKey = KeyOf(kExpenseTypeTable, type);
-        operation.modeKey = KeyOf(kModeTable, "Cash");
+        operation.typeKey = ledger.KeyOf(kExpenseTypeTable, type);
+        operation.modeKey = ledger.KeyOf(kModeTable, "Cash");
         operation.date = date;
         ASSERT_TRUE(app.AddOperation(operation));
     }
 
-    // An expense of `amount` on the first account with type Car, through the form.
-    std::string ExpenseScript(const std::string& amount) {
-        return R"js({"do": "type", "id": 1004, "text": ")js" + amount + R"js("}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-)js";
+    // `script` then an expense of `amount` on the first account with type Car, through the form.
+    static ScriptBuilder ExpenseScript(const std::string& amount, ScriptBuilder script = {}) {
+        return script.Type(MainDlg::kAmountField, amount)
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton);
     }
 };
 
 TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
-    AddAccount("A", Date(2004, 1, 10));
-    AddAccount("B", Date(2004, 3, 1));
+    ledger.AddAccount("A");
+    ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
     struct Case {
-        const char* steps;
+        std::string steps;
         int message;
     } cases[] = {
         // No type and no amount: the amount is told.
-        {R"js({"do": "click", "id": 1011})js", 32810},
+        {ScriptBuilder().Click(MainDlg::kOkButton), kMsgEnterValidAmount},
         // A date the source account B does not allow, no amount, no type: the date is told.
-        {R"js({"do": "date", "id": 1003, "value": "2004-02-01"}
-{"do": "select", "id": 1001, "text": "B"}
-{"do": "click", "id": 1011})js",
-         32793},
-        {R"js({"do": "type", "id": 1004, "text": "5"}
-{"do": "click", "id": 1011})js",
-         32809},
+        {ScriptBuilder()
+             .PickDate(MainDlg::kDatePicker, "2004-02-01")
+             .Select(MainDlg::kAccountList, "B")
+             .Click(MainDlg::kOkButton),
+         kFormerDateText},
+        {ScriptBuilder().Type(MainDlg::kAmountField, "5").Click(MainDlg::kOkButton), kNoTypeText},
     };
     for (const Case& c : cases) {
         Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n{\"do\": \"cancel\"}\n");
@@ -84,55 +86,53 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
 }
 
 TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
-    AddAccount("A");
-    Run(R"js({"do": "select", "id": 1000, "text": "Income"}
-{"do": "type", "id": 1004, "text": "0"}
-{"do": "type", "id": 1010, "text": "gift"}
-{"do": "check", "id": 1277, "value": true}
-{"do": "select", "id": 1005, "index": 6}
-{"do": "select", "id": 1007, "text": "Salary"}
-{"do": "click", "id": 1011}
-{"do": "expect", "id": 1000, "index": 0}
-{"do": "expect", "id": 1004, "text": "", "color": "#ff0000"}
-{"do": "expect", "id": 1010, "text": ""}
-{"do": "expect", "id": 1007, "index": -1}
-{"do": "expect", "id": 1277, "checked": false}
-{"do": "expect", "id": 1005, "index": 6}
-{"do": "cancel"}
-)js");
+    ledger.AddAccount("A");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Income")
+            .Type(MainDlg::kAmountField, "0")
+            .Type(MainDlg::kMemoField, "gift")
+            .Check(MainDlg::kReconciledCheck, true)
+            .Select(MainDlg::kCurrencyList, 6)
+            .Select(MainDlg::kTypeList, "Salary")
+            .Click(MainDlg::kOkButton)
+            .Expect(MainDlg::kKindList, {{"index", 0}})
+            .Expect(MainDlg::kAmountField, {{"text", ""}, {"color", "#ff0000"}})
+            .Expect(MainDlg::kMemoField, {{"text", ""}})
+            .Expect(MainDlg::kTypeList, {{"index", -1}})
+            .Expect(MainDlg::kReconciledCheck, {{"checked", false}})
+            .Expect(MainDlg::kCurrencyList, {{"index", 6}})
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].amount, 0.0f);
     EXPECT_EQ(operations[0].currencyIndex, 6u);
     EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
-    EXPECT_EQ(operations[0].typeKey, KeyOf(kIncomeTypeTable, "Salary"));
-    EXPECT_EQ(operations[0].modeKey, KeyOf(kModeTable, "Cash"));
+    EXPECT_EQ(operations[0].typeKey, ledger.KeyOf(kIncomeTypeTable, "Salary"));
+    EXPECT_EQ(operations[0].modeKey, ledger.KeyOf(kModeTable, "Cash"));
     EXPECT_EQ(operations[0].date, Date(2004, 3, 5));
     EXPECT_STREQ(operations[0].memo, "gift");
-    EXPECT_EQ(main->focus(), 1004);
+    EXPECT_EQ(main->focus(), MainDlg::kAmountField);
     ExpectSoundLedger();
 }
 
 TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidationFails) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     struct Case {
         const char* kind;
         const char* memo;
         std::int32_t counter;
-    } cases[] = {
-        {"Expense", "1234 rent", 1234}, {"Expense", "rent", 41}, {"Income", "1234 rent", 41}};
+    } cases[] = {{"Expense", "987 rent", 987}, {"Expense", "rent", 41}, {"Income", "987 rent", 41}};
     for (const Case& c : cases) {
         SetChequeCounter(41);
         // No type chosen: validation fails after the counter step.
-        Run(std::string(R"js({"do": "select", "id": 1000, "text": ")js") + c.kind + R"js("}
-{"do": "select", "id": 1006, "text": "Cheque"}
-{"do": "type", "id": 1010, "text": ")js" +
-            c.memo + R"js("}
-{"do": "type", "id": 1004, "text": "10"}
-{"do": "click", "id": 1011}
-{"answer": "ok"}
-{"do": "cancel"}
-)js");
+        Run(ScriptBuilder()
+                .Select(MainDlg::kKindList, c.kind)
+                .Select(MainDlg::kModeList, "Cheque")
+                .Type(MainDlg::kMemoField, c.memo)
+                .Type(MainDlg::kAmountField, "10")
+                .Click(MainDlg::kOkButton)
+                .AnswerOk()
+                .Cancel());
         EXPECT_EQ(ChequeCounter(), c.counter) << c.kind << " " << c.memo;
     }
     EXPECT_EQ(app.counts().operations, 0u);
@@ -141,9 +141,12 @@ TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidat
 TEST_F(OperationValidationTest, EarliestDateIsTheHistoryStartOrALaterCreationDate) {
     fake.clock().Set(Date(2004, 2, 10, 15));
     app.settings().historyMonths = 3;
-    std::uint32_t old = AddAccount("Old", Date(2003, 6, 1));
-    std::uint32_t december = AddAccount("December", Date(2003, 12, 15, 9));
-    std::uint32_t january = AddAccount("January", Date(2004, 1, 20));
+    std::uint32_t old =
+        ledger.AddAccount("Old", {.created = Date(2003, 6, 1), .defaultMode = "Cash"});
+    std::uint32_t december =
+        ledger.AddAccount("December", {.created = Date(2003, 12, 15, 9), .defaultMode = "Cash"});
+    std::uint32_t january =
+        ledger.AddAccount("January", {.created = Date(2004, 1, 20), .defaultMode = "Cash"});
     EXPECT_EQ(EarliestEntryDate(app, old, 0), Date(2003, 11, 1));
     EXPECT_EQ(EarliestEntryDate(app, december, 0), Date(2003, 12, 15));
     EXPECT_EQ(EarliestEntryDate(app, old, january), Date(2004, 1, 20));
@@ -151,20 +154,22 @@ TEST_F(OperationValidationTest, EarliestDateIsTheHistoryStartOrALaterCreationDat
 }
 
 TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheThird) {
-    std::uint32_t a = AddAccount("A");
-    std::uint32_t b = AddAccount("B");
-    std::uint32_t c = AddAccount("C");
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "select", "id": 1001, "text": "B"}
-{"do": "select", "id": 1002, "index": 1}
-{"do": "type", "id": 1004, "text": "50"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"dialog": 278, "do": "select", "id": 1000, "text": "Rent"}
-{"dialog": 278, "do": "timer", "id": 1}
-{"dialog": 102, "do": "expect", "id": 1000, "index": 0}
-{"do": "cancel"}
-)js");
+    std::uint32_t a = ledger.AddAccount("A");
+    std::uint32_t b = ledger.AddAccount("B");
+    std::uint32_t c = ledger.AddAccount("C");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .Select(MainDlg::kAccountList, "B")
+            .Select(MainDlg::kDestinationList, 1)
+            .Type(MainDlg::kAmountField, "50")
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton)
+            .On(QuickPopupDlg::kDialog)
+            .Select(QuickPopupDlg::kTypeList, "Rent")
+            .Timer(1)
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kKindList, {{"index", 0}})
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     const OperationRecord& source = operations[0];
@@ -175,8 +180,8 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     EXPECT_EQ(destination.flags, kOpTransfer | kOpIncome | kOpEffective);
     EXPECT_EQ(source.modeKey, 0u);
     EXPECT_EQ(destination.modeKey, 0u);
-    EXPECT_EQ(source.typeKey, KeyOf(kExpenseTypeTable, "Car"));
-    EXPECT_EQ(destination.typeKey, KeyOf(kIncomeTypeTable, "Rent"));
+    EXPECT_EQ(source.typeKey, ledger.KeyOf(kExpenseTypeTable, "Car"));
+    EXPECT_EQ(destination.typeKey, ledger.KeyOf(kIncomeTypeTable, "Rent"));
     EXPECT_EQ(source.twinKey, OperationKey(2));
     EXPECT_EQ(destination.twinKey, OperationKey(1));
     EXPECT_EQ(app.Balance(a, Date(2004, 3, 5, 23)), 0.0f);
@@ -186,27 +191,29 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
 }
 
 TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
-    AddAccount("A", Date(2004, 1, 10));
-    AddAccount("B", Date(2004, 3, 1));
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "date", "id": 1003, "value": "2004-02-01"}
-{"answer": "ok"}
-{"do": "expect", "id": 1003, "date": "2004-03-05T10:00:00"}
-{"do": "cancel"}
-)js");
-    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(32793)));
+    ledger.AddAccount("A");
+    ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .PickDate(MainDlg::kDatePicker, "2004-02-01")
+            .AnswerOk()
+            .Expect(MainDlg::kDatePicker, {{"date", "2004-03-05T10:00:00"}})
+            .Cancel());
+    EXPECT_THAT(Texts("message"), ElementsAre(LoadString(kFormerDateText)));
 }
 
 TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType) {
-    AddAccount("A");
-    AddAccount("B");
-    Run(R"js({"do": "select", "id": 1000, "text": "Transfer"}
-{"do": "type", "id": 1004, "text": "5"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"dialog": 278, "do": "enter"}
-{"dialog": 102, "do": "cancel"}
-)js");
+    ledger.AddAccount("A");
+    ledger.AddAccount("B");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .Type(MainDlg::kAmountField, "5")
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton)
+            .On(QuickPopupDlg::kDialog)
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].typeKey, app.tables().KeyAt(kIncomeTypeTable, 1));
@@ -214,14 +221,11 @@ TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType
 }
 
 TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
-    AddAccount("A");
-    Run(R"js({"do": "select", "id": 1009, "text": "3 month(s)"}
-{"do": "type", "id": 1004, "text": "12"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "click", "id": 1011}
-{"do": "expect", "id": 1009, "index": 0}
-)js" + ExpenseScript("7") +
-        R"js({"do": "cancel"})js");
+    ledger.AddAccount("A");
+    Run(ExpenseScript(
+            "7", ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "3 month(s)"))
+                     .Expect(MainDlg::kRepeatList, {{"index", 0}}))
+            .Cancel());
     EXPECT_EQ(main->repeatCount(), 0);
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
@@ -237,10 +241,8 @@ TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
 }
 
 TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
-    AddAccount("A");
-    Run(R"js({"do": "select", "id": 1009, "text": "Indefinitely"}
-)js" + ExpenseScript("12") +
-        R"js({"do": "cancel"})js");
+    ledger.AddAccount("A");
+    Run(ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "Indefinitely")).Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].repeatsLeft, 0);
@@ -249,17 +251,17 @@ TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
 }
 
 TEST_F(OperationValidationTest, BankFeeAddsAFeeOperationOfTheBankingFeesType) {
-    std::uint32_t a = AddAccount("A");
+    std::uint32_t a = ledger.AddAccount("A");
     BankFeeRecord rule{};
     rule.accountKey = a;
-    rule.modeKey = KeyOf(kModeTable, "Cash");
+    rule.modeKey = ledger.KeyOf(kModeTable, "Cash");
     rule.fixedFee = 1.5f;
     ASSERT_TRUE(app.AddBankFee(rule));
-    Run(ExpenseScript("20") + R"js({"do": "cancel"})js");
+    Run(ExpenseScript("20").Cancel());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].amount, 1.5f);
-    EXPECT_EQ(operations[1].typeKey, KeyOf(kExpenseTypeTable, "Banking fees"));
+    EXPECT_EQ(operations[1].typeKey, ledger.KeyOf(kExpenseTypeTable, "Banking fees"));
     ExpectSoundLedger();
 }
 
@@ -282,24 +284,29 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
     for (const Case& c : cases) {
         // Each case on a fresh account of the same name order: the new one sorts first.
         std::string name = std::string(1, static_cast<char>('Z' - account++));
-        AddAccount(name, Date(2004, 1, 10), c.flags, c.limit);
-        ui.Script(R"js({"do": "select", "id": 1001, "index": 0})js");
+        ledger.AddAccount(name, {.created = Date(2004, 1, 10),
+                                 .optionFlags = c.flags,
+                                 .alertLimit = c.limit,
+                                 .defaultMode = "Cash"});
+        ui.Script(ScriptBuilder().Select(MainDlg::kAccountList, 0));
         std::size_t before = ui.Events("message").size();
-        Run(ExpenseScript(c.amount) + (c.alert ? "{\"answer\": \"ok\"}\n" : "") +
-            R"js({"do": "cancel"})js");
+        ScriptBuilder script = ExpenseScript(c.amount);
+        if (c.alert)
+            script.AnswerOk();
+        Run(script.Cancel());
         EXPECT_EQ(ui.Events("message").size(), before + (c.alert ? 1 : 0)) << c.amount;
     }
     for (const std::string& text : Texts("message"))
-        EXPECT_EQ(text, LoadString(32811));
+        EXPECT_EQ(text, LoadString(MainDlg::kLimitPassedText));
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWithItsFactor) {
-    std::uint32_t a = AddAccount("A");
+    std::uint32_t a = ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetMonth, 1.5f);
     AddExpense(a, "Car", 100, Date(2004, 3, 2));
     AddExpense(a, "Car", 999, Date(2004, 2, 28)); // last month: outside the period
     ui.Script(ExpenseScript("80"));
-    ui.Then(278, [](Dialog& gauge) {
+    ui.Then(QuickPopupDlg::kDialog, [](Dialog& gauge) {
         RecordingSurface surface;
         DialogDriver(gauge).PaintBackground(surface);
         EXPECT_THAT(surface.operations(), Contains(HasSubstr("'40%' in 110,32,230,69")));
@@ -307,18 +314,15 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
         EXPECT_EQ(gauge.caption(), "Budget plan");
         EXPECT_TRUE(gauge.HasTimer(1));
     });
-    Run(R"js({"dialog": 278, "do": "timer", "id": 1}
-{"dialog": 102, "do": "cancel"})js");
-    EXPECT_THAT(Opened(), ElementsAre(102, 278));
+    Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Cancel());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
-    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(),
-                                 KeyOf(kExpenseTypeTable, "Car"), false),
-              60);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), ledger.KeyOf(kExpenseTypeTable, "Car"), false), 60);
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
-    std::uint32_t a = AddAccount("A");
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
+    std::uint32_t a = ledger.AddAccount("A");
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
     AddExpense(a, "Car", 1, Date(2004, 3, 2));
     SetType(kExpenseTypeTable, "Car", 0.001f, kBudgetYear);
     EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), std::nullopt);
@@ -333,20 +337,21 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
     EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), INT_MAX);
     ASSERT_TRUE(app.DeleteOperation(2));
     // No gauge opens for a type without a budget.
-    Run(ExpenseScript("5") + R"js({"dialog": 278, "do": "timer", "id": 1}
-{"do": "cancel"})js");
+    Run(ExpenseScript("5")
+            .On(QuickPopupDlg::kDialog)
+            .Timer(CQuickPopupDlg::kCloseTimer)
+            .On(MainDlg::kDialog)
+            .Cancel());
     SetType(kExpenseTypeTable, "Car", 0, kBudgetYear);
-    Run(ExpenseScript("5") + R"js({"do": "cancel"})js");
-    EXPECT_THAT(Opened(), ElementsAre(102, 278, 102));
+    Run(ExpenseScript("5").Cancel());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog, MainDlg::kDialog));
 }
 
 TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
-    AddAccount("A");
+    ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
-    Run(R"js({"do": "date", "id": 1003, "value": "2004-03-20"})js"
-        "\n" +
-        ExpenseScript("5") + R"js({"do": "cancel"})js");
-    EXPECT_THAT(Opened(), ElementsAre(102));
+    Run(ExpenseScript("5", ScriptBuilder().PickDate(MainDlg::kDatePicker, "2004-03-20")).Cancel());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog));
     EXPECT_EQ(app.counts().operations, 1u);
 }
 
@@ -370,8 +375,8 @@ TEST(BudgetPeriodStart, BeginsTheDayTheMondayOrTheFirstMonthOfThePeriod) {
 }
 
 TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheReferenceCurrency) {
-    std::uint32_t a = AddAccount("A");
-    std::uint32_t b = AddAccount("B");
+    std::uint32_t a = ledger.AddAccount("A");
+    std::uint32_t b = ledger.AddAccount("B");
     AddExpense(a, "Car", 10, Date(2004, 3, 1));
     AddExpense(b, "Car", 20, Date(2004, 3, 5));
     AddExpense(a, "Books", 40, Date(2004, 3, 2));
@@ -380,19 +385,15 @@ TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheRe
     dollars.accountKey = a;
     dollars.amount = 1.1343f;
     dollars.currencyIndex = 1; // Dollar(USD), 1.1343 per euro
-    dollars.typeKey = KeyOf(kExpenseTypeTable, "Car");
+    dollars.typeKey = ledger.KeyOf(kExpenseTypeTable, "Car");
     dollars.date = Date(2004, 3, 3);
     ASSERT_TRUE(app.AddOperation(dollars));
-    const std::uint32_t car = KeyOf(kExpenseTypeTable, "Car");
-    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1, 12),
-                                      Date(2004, 3, 5), false),
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1, 12), Date(2004, 3, 5), false),
                     -31.0f);
-    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), a, car, Date(2004, 3, 1),
-                                      Date(2004, 3, 5), false),
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), a, car, Date(2004, 3, 1), Date(2004, 3, 5), false),
                     -11.0f);
-    EXPECT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1),
-                                Date(2004, 3, 5), true),
-              0.0f);
+    EXPECT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1), Date(2004, 3, 5), true), 0.0f);
 }
 
 } // namespace

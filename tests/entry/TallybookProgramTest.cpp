@@ -11,7 +11,11 @@
 #include "ledger/RecordText.h"
 #include "ledger/StartUp.h"
 #include "platform/ScriptedBackend.h"
+#include "resources/ids/AccountDlgIds.h"
+#include "resources/ids/FirstInstallDlgIds.h"
+#include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -21,17 +25,19 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
     const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
     {
         ScriptedBackend ui(fake.inputPanel());
-        ui.Script(R"({"dialog": 332, "do": "enter"}
-{"file": ")" + ledger +
-                  R"("}
-{"answer": "ok"}
-{"dialog": 133, "do": "expect", "id": 1210, "visible": false}
-{"dialog": 133, "do": "type", "id": 1027, "text": "Current"}
-{"dialog": 133, "do": "type", "id": 1028, "text": "250"}
-{"dialog": 133, "do": "enter"}
-{"dialog": 102, "do": "expect", "id": 1001, "text": "Current"}
-{"dialog": 102, "do": "enter"}
-)");
+        ui.Script(ScriptBuilder()
+                      .On(FirstInstallDlg::kDialog)
+                      .Enter()
+                      .ChooseFile(ledger)
+                      .AnswerOk()
+                      .On(AccountDlg::kDialog)
+                      .Expect(kControlCancel, {{"visible", false}})
+                      .Type(AccountDlg::kNameField, "Current")
+                      .Type(AccountDlg::kBalanceField, "250")
+                      .Enter()
+                      .On(MainDlg::kDialog)
+                      .Expect(MainDlg::kAccountList, {{"text", "Current"}})
+                      .Enter());
         EXPECT_EQ(RunTallybook(ui, fake.platform()), 0);
         EXPECT_TRUE(ui.player().Finished());
         ASSERT_EQ(ui.Events("message").size(), 1u);
@@ -52,11 +58,11 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
         EXPECT_TRUE(CheckLedger(app.ledger()).empty());
     }
     ScriptedBackend second(fake.inputPanel());
-    second.Script(R"({"dialog": 102, "do": "enter"})");
+    second.Script(ScriptBuilder().On(MainDlg::kDialog).Enter());
     EXPECT_EQ(RunTallybook(second, fake.platform()), 0);
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]["dialog"], 102);
+    EXPECT_EQ(opened[0]["dialog"], MainDlg::kDialog);
 }
 
 std::string RepositoryFile(const std::string& relative) {

@@ -16,7 +16,7 @@ class Balance : public testing::BalanceLedger {
     void SetUp() override {
         BalanceLedger::SetUp();
         SetNow(Date(2004, 3, 5, 10));
-        account = AddAccount("Main");
+        account = ledger.AddAccount("Main");
     }
 
     std::uint32_t account = 0;
@@ -46,79 +46,84 @@ TEST_F(Balance, ArchiveSlotsCountFromTheirMonths) {
 TEST_F(Balance, SumsInSinglePrecisionInRecordOrderAfterTheArchive) {
     // 1e8 + 1 rounds back to 1e8 in single precision, so the order of the additions shows.
     SetArchive(account, 0, 1e8f);
-    Add(Income(account, 1, Date(2004, 3, 1)));
-    Add(Expense(account, 1e8f, Date(2004, 3, 2)));
+    ledger.Add(ledger.Income(account, 1, Date(2004, 3, 1)));
+    ledger.Add(ledger.Expense(account, 1e8f, Date(2004, 3, 2)));
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 5)), 0.0f);
 }
 
 TEST_F(Balance, ConvertsForeignAmountsWithOneMultiplication) {
-    OperationRecord francs = Expense(account, 10, Date(2004, 3, 1));
+    OperationRecord francs = ledger.Expense(account, 10, Date(2004, 3, 1));
     francs.currencyIndex = kFranc;
-    Add(francs);
+    ledger.Add(francs);
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 5)), -(10.0f * (1.0f / 6.55957f)));
 
-    const std::uint32_t francAccount = AddAccount("Francs", kFranc);
-    Add(Income(francAccount, 2, Date(2004, 3, 1)));
+    const std::uint32_t francAccount = ledger.AddAccount("Francs", {.currency = testing::kFranc});
+    ledger.Add(ledger.Income(francAccount, 2, Date(2004, 3, 1)));
     EXPECT_EQ(app.Balance(francAccount, Date(2004, 3, 5)), 2.0f * (6.55957f / 1.0f));
 }
 
 TEST_F(Balance, ProjectsTheRepetitionsStillToCome) {
     const LedgerDate today = Date(2004, 3, 5);
     const std::uint32_t limited =
-        AddSeries(Repeating(Expense(account, 20, today), kPeriodMonth, 2));
+        ledger.AddSeries(ledger.Repeating(ledger.Expense(account, 20, today), kPeriodMonth, 2));
     EXPECT_EQ(app.Balance(account, Date(2004, 5, 4)), -40);
     EXPECT_EQ(app.Balance(account, Date(2004, 6, 5)), -60);
     EXPECT_EQ(app.Balance(account, Date(2005, 6, 5)), -60); // the stored one and two projected
     ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, limited)));
 
-    AddSeries(Repeating(Expense(account, 20, today), kPeriodMonth | kRepeatIndefinitely, 0));
+    ledger.AddSeries(ledger.Repeating(ledger.Expense(account, 20, today),
+                                      kPeriodMonth | kRepeatIndefinitely, 0));
     EXPECT_EQ(app.Balance(account, Date(2004, 7, 5)), -100); // the stored one and four projected
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 4)), 0);
 }
 
 TEST_F(Balance, SeriesWithoutRepetitionsLeftCountOnlyTheirOwnOccurrence) {
     const LedgerDate today = Date(2004, 3, 5);
-    Add(Repeating(Expense(account, 1, today), kPeriodNoNextDate | kRepeatIndefinitely, 3));
-    Add(Repeating(Expense(account, 2, today), kPeriodMonth, 0));
-    Add(Repeating(Expense(account, 4, today), kPeriodDay, -3)); // a damaged count ends the walk
+    ledger.Add(ledger.Repeating(ledger.Expense(account, 1, today),
+                                kPeriodNoNextDate | kRepeatIndefinitely, 3));
+    ledger.Add(ledger.Repeating(ledger.Expense(account, 2, today), kPeriodMonth, 0));
+    ledger.Add(ledger.Repeating(ledger.Expense(account, 4, today), kPeriodDay,
+                                -3)); // a damaged count ends the walk
     EXPECT_EQ(app.Balance(account, Date(2005, 1, 1)), -7);
 }
 
 TEST_F(Balance, CountsDeferredDebitsFromTheirEffectiveDate) {
-    const std::uint32_t card = AddMode("Card", 10);
-    OperationRecord op = Expense(account, 30, Date(2004, 2, 20));
+    const std::uint32_t card = ledger.AddMode("Card", 10);
+    OperationRecord op = ledger.Expense(account, 30, Date(2004, 2, 20));
     op.modeKey = card;
-    Add(op);
+    ledger.Add(op);
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 5)), 0); // its date has passed, its debit not
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 10)), -30);
 
     // Projected repetitions of a deferred series count from their own debit days.
-    OperationRecord series = Repeating(Expense(account, 5, Date(2004, 3, 12)), kPeriodMonth, 1);
+    OperationRecord series =
+        ledger.Repeating(ledger.Expense(account, 5, Date(2004, 3, 12)), kPeriodMonth, 1);
     series.modeKey = card;
-    Add(series);
+    ledger.Add(series);
     EXPECT_EQ(app.Balance(account, Date(2004, 4, 9)), -30);
     EXPECT_EQ(app.Balance(account, Date(2004, 4, 10)), -35);
     EXPECT_EQ(app.Balance(account, Date(2004, 5, 10)), -40);
 }
 
 TEST_F(Balance, CountsOnlyTheAccountsOwnOperations) {
-    const std::uint32_t other = AddAccount("Other");
-    Add(Expense(other, 50, Date(2004, 3, 1)));
-    AddTransfer(Expense(account, 25, Date(2004, 3, 2)), other);
+    const std::uint32_t other = ledger.AddAccount("Other");
+    ledger.Add(ledger.Expense(other, 50, Date(2004, 3, 1)));
+    ledger.AddTransfer(ledger.Expense(account, 25, Date(2004, 3, 2)), other);
     EXPECT_EQ(app.Balance(account, Date(2004, 3, 5)), -25);
     EXPECT_EQ(app.Balance(other, Date(2004, 3, 5)), -25);
     EXPECT_EQ(app.Balance(0x7777, Date(2004, 3, 5)), 0);
 }
 
 TEST_F(Balance, AccountBalancesMatchBalanceForEveryAccount) {
-    const std::uint32_t francs = AddAccount("Francs", kFranc);
+    const std::uint32_t francs = ledger.AddAccount("Francs", {.currency = testing::kFranc});
     SetArchive(account, 3, 12.5f);
     SetArchive(francs, 0, 700);
-    OperationRecord foreign = Income(francs, 3.3f, Date(2004, 2, 2));
+    OperationRecord foreign = ledger.Income(francs, 3.3f, Date(2004, 2, 2));
     foreign.currencyIndex = kEuro;
-    Add(foreign);
-    Add(Repeating(Expense(account, 0.1f, Date(2004, 3, 1)), kPeriodDay | kRepeatIndefinitely, 0));
-    AddTransfer(Expense(francs, 17.25f, Date(2004, 3, 3)), account);
+    ledger.Add(foreign);
+    ledger.Add(ledger.Repeating(ledger.Expense(account, 0.1f, Date(2004, 3, 1)),
+                                kPeriodDay | kRepeatIndefinitely, 0));
+    ledger.AddTransfer(ledger.Expense(francs, 17.25f, Date(2004, 3, 3)), account);
     for (LedgerDate at : {Date(2004, 1, 1), Date(2004, 3, 5), Date(2004, 9, 30)}) {
         const std::vector<AccountBalance> all =
             AccountBalances(app.tables(), app.Terms(), app.Now(), at);
@@ -138,17 +143,17 @@ TEST_F(Balance, AccountBalancesMatchBalanceForEveryAccount) {
 class PeriodAmount : public Balance {};
 
 TEST_F(PeriodAmount, CountsTheOccurrencesEffectiveInThePeriod) {
-    const OperationRecord yearly =
-        Repeating(Expense(account, 40, Date(2004, 3, 5)), kPeriodYear | kRepeatIndefinitely, 0);
+    const OperationRecord yearly = ledger.Repeating(ledger.Expense(account, 40, Date(2004, 3, 5)),
+                                                    kPeriodYear | kRepeatIndefinitely, 0);
     EXPECT_EQ(app.OperationPeriodAmount(yearly, kEuro, Date(2004, 4, 1), Date(2004, 4, 30)), 0);
     EXPECT_EQ(app.OperationPeriodAmount(yearly, kEuro, Date(2004, 3, 1), Date(2006, 2, 28)), 80);
 
     const OperationRecord monthly =
-        Repeating(Expense(account, 20, Date(2004, 3, 5)), kPeriodMonth, 2);
+        ledger.Repeating(ledger.Expense(account, 20, Date(2004, 3, 5)), kPeriodMonth, 2);
     EXPECT_EQ(app.OperationPeriodAmount(monthly, kEuro, Date(2004, 1, 1), Date(2005, 12, 31)), 60);
     EXPECT_EQ(app.OperationPeriodAmount(monthly, kEuro, Date(2004, 4, 5), Date(2004, 4, 5)), 20);
 
-    const OperationRecord single = Expense(account, 7, Date(2004, 3, 5));
+    const OperationRecord single = ledger.Expense(account, 7, Date(2004, 3, 5));
     EXPECT_EQ(app.OperationPeriodAmount(single, kEuro, Date(2004, 3, 5), Date(2004, 3, 5)), 7);
     EXPECT_EQ(app.OperationPeriodAmount(single, kEuro, Date(2004, 3, 6), Date(2004, 4, 1)), 0);
     EXPECT_EQ(app.OperationPeriodAmount(single, kFranc, Date(2004, 3, 1), Date(2004, 3, 31)),
@@ -156,14 +161,15 @@ TEST_F(PeriodAmount, CountsTheOccurrencesEffectiveInThePeriod) {
 }
 
 TEST_F(PeriodAmount, UsesTheEffectiveDateOfDeferredDebits) {
-    OperationRecord op = Expense(account, 9, Date(2004, 3, 20));
-    op.modeKey = AddMode("Card", 5);
+    OperationRecord op = ledger.Expense(account, 9, Date(2004, 3, 20));
+    op.modeKey = ledger.AddMode("Card", 5);
     EXPECT_EQ(app.OperationPeriodAmount(op, kEuro, Date(2004, 3, 1), Date(2004, 3, 31)), 0);
     EXPECT_EQ(app.OperationPeriodAmount(op, kEuro, Date(2004, 4, 1), Date(2004, 4, 30)), 9);
 }
 
 TEST_F(PeriodAmount, EndsOnADamagedCount) {
-    const OperationRecord op = Repeating(Expense(account, 3, Date(2004, 3, 5)), kPeriodDay, -1);
+    const OperationRecord op =
+        ledger.Repeating(ledger.Expense(account, 3, Date(2004, 3, 5)), kPeriodDay, -1);
     EXPECT_EQ(app.OperationPeriodAmount(op, kEuro, 0, kLastLedgerDate), 3);
 }
 

@@ -49,18 +49,18 @@ class BankFees : public testing::BalanceLedger {
     void SetUp() override {
         BalanceLedger::SetUp();
         SetNow(Date(2004, 3, 25, 10));
-        account = AddAccount("Main");
-        card = AddMode("Card", 0);
+        account = ledger.AddAccount("Main");
+        card = ledger.AddMode("Card", 0);
         BankFeeRecord rule = Rule(0.5f, 1, 100, 2, 500);
         rule.accountKey = account;
         rule.modeKey = card;
         ASSERT_TRUE(app.AddBankFee(rule));
-        fees = TypeKey(kExpenseTypeTable, "Banking fees");
-        car = TypeKey(kExpenseTypeTable, "Car");
+        fees = ledger.KeyOf(kExpenseTypeTable, "Banking fees");
+        car = ledger.KeyOf(kExpenseTypeTable, "Car");
     }
 
     OperationRecord CardExpense(Amount amount, LedgerDate date) {
-        OperationRecord op = Expense(account, amount, date);
+        OperationRecord op = ledger.Expense(account, amount, date);
         op.modeKey = card;
         op.typeKey = car;
         StoreText(op.memo, "Fuel");
@@ -90,10 +90,10 @@ TEST_F(BankFees, ChargesNoIncomeNoOtherModeAndNoZeroFee) {
     income.flags = kOpIncome;
     EXPECT_FALSE(app.BankFeeFor(income, fee));
     OperationRecord cash = CardExpense(50, Date(2004, 3, 2));
-    cash.modeKey = AddMode("Coins", 0);
+    cash.modeKey = ledger.AddMode("Coins", 0);
     EXPECT_FALSE(app.BankFeeFor(cash, fee));
 
-    const std::uint32_t free = AddAccount("Free");
+    const std::uint32_t free = ledger.AddAccount("Free");
     BankFeeRecord zero = Rule(0, 1, 100, 0, 0);
     zero.accountKey = free;
     zero.modeKey = card;
@@ -105,7 +105,7 @@ TEST_F(BankFees, ChargesNoIncomeNoOtherModeAndNoZeroFee) {
 
 TEST_F(BankFees, AFeeNeverRepeats) {
     OperationRecord series =
-        Repeating(CardExpense(50, Date(2004, 3, 2)), kPeriodMonth | kRepeatIndefinitely, 3);
+        ledger.Repeating(CardExpense(50, Date(2004, 3, 2)), kPeriodMonth | kRepeatIndefinitely, 3);
     series.seriesKey = 1234;
     series.repeatAnchor = 2;
     OperationRecord fee{};
@@ -119,7 +119,8 @@ TEST_F(BankFees, AFeeNeverRepeats) {
 }
 
 TEST_F(BankFees, EachGeneratedOccurrenceGetsOneFeeThatDoesNotRepeat) {
-    AddSeries(Repeating(CardExpense(50, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0));
+    ledger.AddSeries(ledger.Repeating(CardExpense(50, Date(2004, 1, 10)),
+                                      kPeriodMonth | kRepeatIndefinitely, 0));
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     SetNow(Date(2004, 4, 12, 9));
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
@@ -128,7 +129,7 @@ TEST_F(BankFees, EachGeneratedOccurrenceGetsOneFeeThatDoesNotRepeat) {
 
     int occurrences = 0;
     std::vector<LedgerDate> feeDates;
-    for (const Stored& s : Operations()) {
+    for (const testing::LedgerBuilder::Stored& s : ledger.Operations()) {
         if (s.op.typeKey == fees) {
             EXPECT_EQ(s.op.amount, 1.5f);
             EXPECT_FALSE(s.op.flags & kOpRepetitive);

@@ -23,23 +23,23 @@ class LedgerLinks : public testing::BalanceLedger {
 
     // A transfer pair and a monthly series of fuel payments.
     void Build() {
-        home = AddAccount("Home");
-        savings = AddAccount("Savings");
+        home = ledger.AddAccount("Home");
+        savings = ledger.AddAccount("Savings");
         cash = app.tables().modes.KeyAt(1);
-        car = TypeKey(kExpenseTypeTable, "Car");
-        salary = TypeKey(kIncomeTypeTable, "Salary");
+        car = ledger.KeyOf(kExpenseTypeTable, "Car");
+        salary = ledger.KeyOf(kIncomeTypeTable, "Salary");
 
-        OperationRecord fuel = Expense(home, 30, Date(2004, 3, 1));
+        OperationRecord fuel = testing::LedgerBuilder::Expense(home, 30, Date(2004, 3, 1));
         fuel.modeKey = cash;
         fuel.typeKey = car;
-        expense = AddSeries(Repeating(fuel, kPeriodMonth, 3));
+        expense = ledger.AddSeries(testing::LedgerBuilder::Repeating(fuel, kPeriodMonth, 3));
 
-        OperationRecord out = Expense(home, 100, Date(2004, 3, 2));
+        OperationRecord out = testing::LedgerBuilder::Expense(home, 100, Date(2004, 3, 2));
         out.typeKey = car;
-        source = AddTransfer(out, savings);
-        OperationRecord in = Get(Get(source).twinKey);
+        source = ledger.AddTransfer(out, savings);
+        OperationRecord in = ledger.Get(ledger.Get(source).twinKey);
         in.typeKey = salary;
-        ASSERT_TRUE(Rewrite(Get(source).twinKey, in));
+        ASSERT_TRUE(ledger.Rewrite(ledger.Get(source).twinKey, in));
     }
 
     std::vector<std::string> Problems() { return CheckLedger(app.ledger()); }
@@ -58,54 +58,54 @@ TEST_F(LedgerLinks, ASoundLedgerPassesAndEachBrokenLinkIsNamed) {
     } cases[] = {
         {"unknown account",
          [this] {
-             OperationRecord op = Get(expense);
+             OperationRecord op = ledger.Get(expense);
              op.accountKey = 4242;
-             ASSERT_TRUE(Rewrite(expense, op));
+             ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "account key 4242 does not exist"},
         {"no mode on an expense",
          [this] {
-             OperationRecord op = Get(expense);
+             OperationRecord op = ledger.Get(expense);
              op.modeKey = 0;
-             ASSERT_TRUE(Rewrite(expense, op));
+             ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "mode key 0 does not exist"},
         {"an expense filed under an income type",
          [this] {
-             OperationRecord op = Get(expense);
+             OperationRecord op = ledger.Get(expense);
              op.typeKey = salary;
-             ASSERT_TRUE(Rewrite(expense, op));
+             ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "expense type key"},
         {"a twin that is gone",
-         [this] { ASSERT_TRUE(app.tables().operations.DeleteKey(Get(source).twinKey)); },
+         [this] { ASSERT_TRUE(app.tables().operations.DeleteKey(ledger.Get(source).twinKey)); },
          "does not exist"},
         {"a twin that does not name it back",
          [this] {
-             OperationRecord in = Get(Get(source).twinKey);
+             OperationRecord in = ledger.Get(ledger.Get(source).twinKey);
              in.twinKey = expense;
-             ASSERT_TRUE(Rewrite(Get(source).twinKey, in));
+             ASSERT_TRUE(ledger.Rewrite(ledger.Get(source).twinKey, in));
          },
          "naming it back"},
         {"a twin in the same account",
          [this] {
-             OperationRecord in = Get(Get(source).twinKey);
+             OperationRecord in = ledger.Get(ledger.Get(source).twinKey);
              in.accountKey = home;
-             ASSERT_TRUE(Rewrite(Get(source).twinKey, in));
+             ASSERT_TRUE(ledger.Rewrite(ledger.Get(source).twinKey, in));
          },
          "naming it back"},
         {"a series key naming another series",
          [this] {
-             OperationRecord op = Get(expense);
+             OperationRecord op = ledger.Get(expense);
              op.seriesKey = source;
-             ASSERT_TRUE(Rewrite(expense, op));
+             ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "another series"},
         {"an amount that is no number",
          [this] {
-             OperationRecord op = Get(expense);
+             OperationRecord op = ledger.Get(expense);
              op.amount = std::numeric_limits<float>::infinity();
-             ASSERT_TRUE(Rewrite(expense, op));
+             ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "not a finite number"},
     };
@@ -121,14 +121,14 @@ TEST_F(LedgerLinks, ASoundLedgerPassesAndEachBrokenLinkIsNamed) {
 TEST_F(LedgerLinks, AnUnpairedHalfAndASeriesWhoseStartIsGoneAreSound) {
     // A generated transfer half without a partner stays unlinked (twin 0); an occurrence whose
     // series started with an operation since folded into the archive names no operation.
-    const std::uint32_t income = Get(source).twinKey;
-    OperationRecord half = Get(source);
+    const std::uint32_t income = ledger.Get(source).twinKey;
+    OperationRecord half = ledger.Get(source);
     half.twinKey = 0;
-    ASSERT_TRUE(Rewrite(source, half));
+    ASSERT_TRUE(ledger.Rewrite(source, half));
     ASSERT_TRUE(app.tables().operations.DeleteKey(income));
-    OperationRecord occurrence = Get(expense);
+    OperationRecord occurrence = ledger.Get(expense);
     occurrence.seriesKey = 999999;
-    ASSERT_TRUE(Rewrite(expense, occurrence));
+    ASSERT_TRUE(ledger.Rewrite(expense, occurrence));
     EXPECT_THAT(Problems(), ::testing::IsEmpty());
 }
 

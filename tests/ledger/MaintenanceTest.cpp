@@ -106,9 +106,10 @@ class Maintenance : public testing::BalanceLedger {
     void SetUp() override {
         BalanceLedger::SetUp();
         SetNow(Date(2004, 3, 25, 10));
-        account = AddAccount("Main", testing::kEuro, kAccountOperationAlert);
-        quiet = AddAccount("Quiet");
-        car = TypeKey(kExpenseTypeTable, "Car");
+        account = ledger.AddAccount(
+            "Main", {.currency = testing::kEuro, .optionFlags = kAccountOperationAlert});
+        quiet = ledger.AddAccount("Quiet");
+        car = ledger.KeyOf(kExpenseTypeTable, "Car");
     }
 
     std::uint32_t account = 0;
@@ -117,14 +118,14 @@ class Maintenance : public testing::BalanceLedger {
 };
 
 TEST_F(Maintenance, StoresTheOccurrencesOfASeriesStartedLate) {
-    OperationRecord op =
-        Repeating(Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0);
+    OperationRecord op = ledger.Repeating(ledger.Expense(quiet, 12, Date(2004, 1, 10)),
+                                          kPeriodMonth | kRepeatIndefinitely, 0);
     op.typeKey = car;
     StoreText(op.memo, "Phone");
-    const std::uint32_t first = AddSeries(op);
+    const std::uint32_t first = ledger.AddSeries(op);
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
 
-    const auto all = Operations();
+    const auto all = ledger.Operations();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].key, first);
     EXPECT_EQ(all[0].op.flags, kOpEffective); // no longer carries the series
@@ -139,18 +140,18 @@ TEST_F(Maintenance, StoresTheOccurrencesOfASeriesStartedLate) {
     }
     // A second pass the same day finds nothing more to do.
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
-    EXPECT_EQ(Operations().size(), 3u);
+    EXPECT_EQ(ledger.Operations().size(), 3u);
     EXPECT_EQ(app.counts().operations, 3u);
 }
 
 TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
     // Three occurrences are due but the operation table has room for one more record only: the
     // pass must not end the series nor store a part of it.
-    OperationRecord op =
-        Repeating(Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0);
+    OperationRecord op = ledger.Repeating(ledger.Expense(quiet, 12, Date(2004, 1, 10)),
+                                          kPeriodMonth | kRepeatIndefinitely, 0);
     op.typeKey = car;
-    const std::uint32_t series = AddSeries(op);
-    OperationRecord filler = Expense(quiet, 1, Date(2004, 3, 1));
+    const std::uint32_t series = ledger.AddSeries(op);
+    OperationRecord filler = ledger.Expense(quiet, 1, Date(2004, 3, 1));
     filler.flags = kOpEffective;
     Table<OperationRecord>& operations = app.tables().operations;
     const WriteResult filled = app.tables().Apply([&] {
@@ -160,13 +161,13 @@ TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
         return result;
     });
     ASSERT_TRUE(filled);
-    const auto before = Operations();
+    const auto before = ledger.Operations();
 
     const WriteResult pass = app.RunMaintenance(0, nullptr);
     EXPECT_FALSE(pass);
-    const auto after = Operations();
+    const auto after = ledger.Operations();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_TRUE(Get(series).flags & kOpRepetitive);
+    EXPECT_TRUE(ledger.Get(series).flags & kOpRepetitive);
     EXPECT_TRUE(
         std::equal(after.begin(), after.end(), before.begin(), [](const auto& a, const auto& b) {
             return a.key == b.key && std::memcmp(&a.op, &b.op, sizeof a.op) == 0;
@@ -177,13 +178,14 @@ TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
     app.CloseLedger();
     ASSERT_TRUE(app.OpenLedger(path));
     EXPECT_EQ(app.tables().operations.Count(), before.size());
-    EXPECT_TRUE(Get(series).flags & kOpRepetitive);
+    EXPECT_TRUE(ledger.Get(series).flags & kOpRepetitive);
 }
 
 TEST_F(Maintenance, StopsWhenTheRepetitionsRunOut) {
-    AddSeries(Repeating(Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth, 1));
+    ledger.AddSeries(
+        ledger.Repeating(ledger.Expense(quiet, 12, Date(2004, 1, 10)), kPeriodMonth, 1));
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
-    const auto all = Operations();
+    const auto all = ledger.Operations();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1].op.date, Date(2004, 2, 10));
     EXPECT_EQ(all[1].op.repeatsLeft, 0);
@@ -192,75 +194,75 @@ TEST_F(Maintenance, StopsWhenTheRepetitionsRunOut) {
 }
 
 TEST_F(Maintenance, MarksOperationsWhoseEffectiveDateHasCome) {
-    const std::uint32_t card = AddMode("Card", 5);
-    const std::uint32_t past = Add(Expense(quiet, 1, Date(2004, 3, 25)));
-    const std::uint32_t future = Add(Expense(quiet, 1, Date(2004, 3, 26)));
-    OperationRecord deferred = Expense(quiet, 1, Date(2004, 3, 20));
+    const std::uint32_t card = ledger.AddMode("Card", 5);
+    const std::uint32_t past = ledger.Add(ledger.Expense(quiet, 1, Date(2004, 3, 25)));
+    const std::uint32_t future = ledger.Add(ledger.Expense(quiet, 1, Date(2004, 3, 26)));
+    OperationRecord deferred = ledger.Expense(quiet, 1, Date(2004, 3, 20));
     deferred.modeKey = card; // debited on 5 April
-    const std::uint32_t notYet = Add(deferred);
+    const std::uint32_t notYet = ledger.Add(deferred);
     OperationRecord transfer = deferred;
     transfer.flags = kOpTransfer; // transfers are never deferred
-    const std::uint32_t moved = Add(transfer);
+    const std::uint32_t moved = ledger.Add(transfer);
     ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
-    EXPECT_TRUE(Get(past).flags & kOpEffective);
-    EXPECT_FALSE(Get(future).flags & kOpEffective);
-    EXPECT_FALSE(Get(notYet).flags & kOpEffective);
-    EXPECT_TRUE(Get(moved).flags & kOpEffective);
+    EXPECT_TRUE(ledger.Get(past).flags & kOpEffective);
+    EXPECT_FALSE(ledger.Get(future).flags & kOpEffective);
+    EXPECT_FALSE(ledger.Get(notYet).flags & kOpEffective);
+    EXPECT_TRUE(ledger.Get(moved).flags & kOpEffective);
 }
 
 TEST_F(Maintenance, LeavesOtherAccountsAloneWhenGivenOne) {
-    const std::uint32_t mine = Add(Expense(quiet, 1, Date(2004, 3, 1)));
-    const std::uint32_t theirs = Add(Expense(account, 1, Date(2004, 3, 1)));
+    const std::uint32_t mine = ledger.Add(ledger.Expense(quiet, 1, Date(2004, 3, 1)));
+    const std::uint32_t theirs = ledger.Add(ledger.Expense(account, 1, Date(2004, 3, 1)));
     ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
-    EXPECT_TRUE(Get(mine).flags & kOpEffective);
-    EXPECT_FALSE(Get(theirs).flags & kOpEffective);
+    EXPECT_TRUE(ledger.Get(mine).flags & kOpEffective);
+    EXPECT_FALSE(ledger.Get(theirs).flags & kOpEffective);
 }
 
 TEST_F(Maintenance, DuePromptDeletesARefusedOperationWithItsTwin) {
-    OperationRecord op = Expense(account, 25, Date(2004, 3, 1));
+    OperationRecord op = ledger.Expense(account, 25, Date(2004, 3, 1));
     op.typeKey = car;
     StoreText(op.memo, "Rent share");
-    AddTransfer(op, quiet);
-    const std::uint32_t kept = Add(Expense(quiet, 3, Date(2004, 3, 2)));
+    ledger.AddTransfer(op, quiet);
+    const std::uint32_t kept = ledger.Add(ledger.Expense(quiet, 3, Date(2004, 3, 2)));
     ScriptedPrompt refuse(false);
     ASSERT_TRUE(app.RunMaintenance(0, &refuse));
 
     // Only the half on the account with the operation alert asks.
     EXPECT_EQ(refuse.asked,
               (std::vector<std::string>{"Main : Transfer Car\n25.00 1/3/04\nRent share"}));
-    const auto all = Operations();
+    const auto all = ledger.Operations();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].key, kept);
     EXPECT_EQ(app.counts().operations, 1u);
 }
 
 TEST_F(Maintenance, DuePromptKeepsWhatItIsToldToKeep) {
-    OperationRecord op = Expense(account, 4.5f, Date(2004, 3, 24));
-    op.modeKey = AddMode("Card", 0);
+    OperationRecord op = ledger.Expense(account, 4.5f, Date(2004, 3, 24));
+    op.modeKey = ledger.AddMode("Card", 0);
     op.typeKey = car;
-    Add(op);
+    ledger.Add(op);
     ScriptedPrompt keep(true);
     ASSERT_TRUE(app.RunMaintenance(0, &keep));
     EXPECT_EQ(keep.asked, (std::vector<std::string>{"Main : Card Car\n4.50 24/3/04\n"}));
-    ASSERT_EQ(Operations().size(), 1u);
-    EXPECT_TRUE(Operations()[0].op.flags & kOpEffective);
+    ASSERT_EQ(ledger.Operations().size(), 1u);
+    EXPECT_TRUE(ledger.Operations()[0].op.flags & kOpEffective);
     // Already effective: not asked again.
     ASSERT_TRUE(app.RunMaintenance(0, &keep));
     EXPECT_EQ(keep.asked.size(), 1u);
 }
 
 TEST_F(Maintenance, RefusedOccurrencesAreNeverStored) {
-    const std::uint32_t first =
-        AddSeries(Repeating(Expense(account, 8, Date(2004, 1, 10)), kPeriodMonth, 5));
-    ASSERT_TRUE(Rewrite(first, [&] {
-        OperationRecord op = Get(first);
+    const std::uint32_t first = ledger.AddSeries(
+        ledger.Repeating(ledger.Expense(account, 8, Date(2004, 1, 10)), kPeriodMonth, 5));
+    ASSERT_TRUE(ledger.Rewrite(first, [&] {
+        OperationRecord op = ledger.Get(first);
         op.flags |= kOpEffective;
         return op;
     }()));
     ScriptedPrompt refuse(false);
     ASSERT_TRUE(app.RunMaintenance(0, &refuse));
     EXPECT_EQ(refuse.asked.size(), 2u); // 10 February and 10 March
-    const auto all = Operations();
+    const auto all = ledger.Operations();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].key, first);
 }
@@ -269,19 +271,20 @@ class TransferSeries : public Maintenance {
   protected:
     void SetUp() override {
         Maintenance::SetUp();
-        other = AddAccount("Savings");
-        sourceKey = AddTransfer(
-            Repeating(Expense(quiet, 50, Date(2004, 1, 10)), kPeriodMonth | kRepeatIndefinitely, 0),
-            other);
-        destinationKey = Get(sourceKey).twinKey;
+        other = ledger.AddAccount("Savings");
+        sourceKey =
+            ledger.AddTransfer(ledger.Repeating(ledger.Expense(quiet, 50, Date(2004, 1, 10)),
+                                                kPeriodMonth | kRepeatIndefinitely, 0),
+                               other);
+        destinationKey = ledger.Get(sourceKey).twinKey;
     }
 
     // Every transfer half names a half of the same date in the other direction, which names it.
     void ExpectHalvesLinkedByDate() {
-        const auto all = Operations();
+        const auto all = ledger.Operations();
         ASSERT_EQ(all.size(), 6u);
-        for (const Stored& half : all) {
-            const OperationRecord twin = Get(half.op.twinKey);
+        for (const testing::LedgerBuilder::Stored& half : all) {
+            const OperationRecord twin = ledger.Get(half.op.twinKey);
             EXPECT_EQ(twin.twinKey, half.key);
             EXPECT_EQ(twin.date, half.op.date);
             EXPECT_NE(twin.flags & kOpIncome, half.op.flags & kOpIncome);
@@ -296,24 +299,24 @@ class TransferSeries : public Maintenance {
 TEST_F(TransferSeries, GeneratedHalvesAreLinkedToEachOther) {
     ASSERT_TRUE(app.RunMaintenance(0, nullptr));
     ExpectHalvesLinkedByDate();
-    EXPECT_EQ(Get(sourceKey).twinKey, destinationKey);
+    EXPECT_EQ(ledger.Get(sourceKey).twinKey, destinationKey);
 
     // Deleting February's half takes February's other half, not the series' first halves.
     std::uint32_t february = 0;
-    for (const Stored& half : Operations()) {
+    for (const testing::LedgerBuilder::Stored& half : ledger.Operations()) {
         if (half.op.date == Date(2004, 2, 10) && !(half.op.flags & kOpIncome))
             february = half.key;
     }
     ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, february)));
-    const auto left = Operations();
+    const auto left = ledger.Operations();
     ASSERT_EQ(left.size(), 4u);
-    for (const Stored& half : left)
+    for (const testing::LedgerBuilder::Stored& half : left)
         EXPECT_NE(half.op.date, Date(2004, 2, 10));
 }
 
 TEST_F(TransferSeries, HalvesGeneratedInPassesOverEachAccountAreLinked) {
     ASSERT_TRUE(app.RunMaintenance(quiet, nullptr));
-    for (const Stored& half : Operations()) {
+    for (const testing::LedgerBuilder::Stored& half : ledger.Operations()) {
         if (half.key != sourceKey && half.key != destinationKey) {
             EXPECT_EQ(half.op.twinKey, 0u); // its other half does not exist yet
         }

@@ -16,7 +16,7 @@ class RollOver : public testing::BalanceLedger {
   protected:
     void SetUp() override {
         BalanceLedger::SetUp();
-        account = AddAccount("Main");
+        account = ledger.AddAccount("Main");
         Started(Date(2004, 5, 20, 8), Date(2004, 6, 2, 9));
     }
 
@@ -29,7 +29,7 @@ class RollOver : public testing::BalanceLedger {
     }
 
     std::vector<Amount> Archive() {
-        const AccountRecord record = Account(account);
+        const AccountRecord record = ledger.Account(account);
         return {std::begin(record.monthArchive), std::end(record.monthArchive)};
     }
 
@@ -57,23 +57,23 @@ TEST_F(RollOver, FoldsAnOldExpenseIntoItsMonthsSlotAndCompacts) {
     SetArchive(account, 0, 100);
     SetArchive(account, 11, 7);
     SetArchive(account, 12, 8);
-    const std::uint32_t febExpense = Add(Expense(account, 30, Date(2004, 2, 15)));
-    Add(Income(account, 5, Date(2004, 2, 20)));
-    const std::uint32_t march = Add(Expense(account, 2, Date(2004, 3, 10)));
-    const std::uint32_t series =
-        AddSeries(Repeating(Expense(account, 1, Date(2004, 1, 3)), kPeriodMonth, 0));
-    const std::uint32_t january = Add(Expense(account, 4, Date(2004, 1, 31)));
+    const std::uint32_t febExpense = ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
+    ledger.Add(ledger.Income(account, 5, Date(2004, 2, 20)));
+    const std::uint32_t march = ledger.Add(ledger.Expense(account, 2, Date(2004, 3, 10)));
+    const std::uint32_t series = ledger.AddSeries(
+        ledger.Repeating(ledger.Expense(account, 1, Date(2004, 1, 3)), kPeriodMonth, 0));
+    const std::uint32_t january = ledger.Add(ledger.Expense(account, 4, Date(2004, 1, 31)));
     const Amount before = app.Balance(account, Date(2004, 6, 2));
     ASSERT_TRUE(app.tables().operations.DeleteKey(january)); // leaves a dead body
     ASSERT_GT(app.ledger().DeadBytes(), 0u);
-    const std::uint32_t late = Add(Expense(account, 4, Date(2004, 1, 31)));
+    const std::uint32_t late = ledger.Add(ledger.Expense(account, 4, Date(2004, 1, 31)));
 
     ASSERT_TRUE(app.MonthRollOver());
 
     // 15 February is 4 months before June: slot 3 before the shift, 4 after it.
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30 + 5}, {3, 0}, {5, -4}, {12, 15}}));
     std::vector<std::uint32_t> keys;
-    for (const Stored& s : Operations())
+    for (const testing::LedgerBuilder::Stored& s : ledger.Operations())
         keys.push_back(s.key);
     EXPECT_EQ(keys, (std::vector<std::uint32_t>{march, series}));
     EXPECT_EQ(app.counts().operations, 2u);
@@ -86,31 +86,31 @@ TEST_F(RollOver, FoldsAnOldExpenseIntoItsMonthsSlotAndCompacts) {
 
 TEST_F(RollOver, KeepsWhatTheLastExportHasNotCovered) {
     app.settings().lastArchiveTime = Date(2004, 1, 20);
-    const std::uint32_t february = Add(Expense(account, 30, Date(2004, 2, 15)));
-    Add(Expense(account, 3, Date(2003, 12, 31)));
+    const std::uint32_t february = ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
+    ledger.Add(ledger.Expense(account, 3, Date(2003, 12, 31)));
     ASSERT_TRUE(app.MonthRollOver());
-    ASSERT_EQ(Operations().size(), 1u);
-    EXPECT_EQ(Operations()[0].key, february);
+    ASSERT_EQ(ledger.Operations().size(), 1u);
+    EXPECT_EQ(ledger.Operations()[0].key, february);
     EXPECT_EQ(Archive(), Slots({{6, -3}})); // December: 6 months before June
 }
 
 TEST_F(RollOver, FoldsInTheAccountsCurrency) {
-    const std::uint32_t francs = AddAccount("Francs", testing::kFranc);
-    Add(Expense(francs, 10, Date(2004, 2, 15)));
+    const std::uint32_t francs = ledger.AddAccount("Francs", {.currency = testing::kFranc});
+    ledger.Add(ledger.Expense(francs, 10, Date(2004, 2, 15)));
     ASSERT_TRUE(app.MonthRollOver());
-    EXPECT_EQ(Account(francs).monthArchive[4], -(10 * (6.55957f / 1.0f)));
+    EXPECT_EQ(ledger.Account(francs).monthArchive[4], -(10 * (6.55957f / 1.0f)));
 }
 
 TEST_F(RollOver, DoesNothingWithinTheSameMonth) {
     Started(Date(2004, 6, 1, 8), Date(2004, 6, 30, 22));
     SetArchive(account, 0, 100);
-    Add(Expense(account, 30, Date(2004, 2, 15)));
-    const std::uint32_t gone = Add(Expense(account, 1, Date(2004, 2, 16)));
+    ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
+    const std::uint32_t gone = ledger.Add(ledger.Expense(account, 1, Date(2004, 2, 16)));
     ASSERT_TRUE(app.DeleteOperation(app.tables().IndexOf(kOperationTable, gone)));
     const std::uint64_t dead = app.ledger().DeadBytes();
     ASSERT_TRUE(app.MonthRollOver());
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
-    EXPECT_EQ(Operations().size(), 1u);
+    EXPECT_EQ(ledger.Operations().size(), 1u);
     EXPECT_EQ(app.ledger().DeadBytes(), dead); // not compacted
 }
 
@@ -134,27 +134,27 @@ TEST_F(RollOver, AgesTheArchivesByTheMonthsElapsed) {
         Started(c.lastStart, Date(2004, 6, 2, 9));
         app.settings().lastArchiveTime = Date(2004, 5, 20); // exported since
         // Folded amounts land in the same slot whatever the gap: 15 February is slot 4.
-        Add(Expense(account, 30, Date(2004, 2, 15)));
+        ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
         ASSERT_TRUE(app.MonthRollOver());
         std::vector<Amount> expected = Slots({{c.slotOfLastMonth, 100}});
         expected[4] += -30;
         EXPECT_EQ(Archive(), expected) << c.name;
-        EXPECT_EQ(Operations().size(), 0u) << c.name;
+        EXPECT_EQ(ledger.Operations().size(), 0u) << c.name;
     }
 }
 
 TEST_F(RollOver, DoesNothingWhenTheClockWentBack) {
     Started(Date(2004, 7, 3), Date(2004, 6, 2, 9));
     SetArchive(account, 0, 100);
-    Add(Expense(account, 30, Date(2004, 2, 15)));
+    ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
     ASSERT_TRUE(app.MonthRollOver());
     EXPECT_EQ(Archive(), Slots({{0, 100}}));
-    EXPECT_EQ(Operations().size(), 1u);
+    EXPECT_EQ(ledger.Operations().size(), 1u);
 }
 
 TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
     SetArchive(account, 0, 100);
-    const std::uint32_t old = Add(Expense(account, 30, Date(2004, 2, 15)));
+    const std::uint32_t old = ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
     const LedgerDate lastStart = app.settings().lastStartTime;
     // Something that cannot be replaced sits where the new ledger is written.
     const std::filesystem::path blocked = app.ledger().Path() + ".rollover";
@@ -173,17 +173,17 @@ TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
 
 TEST_F(RollOver, StartUpRollsOverOncePerMonthAndSavesTheStart) {
     SetArchive(account, 0, 100);
-    Add(Expense(account, 30, Date(2004, 2, 15)));
+    ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
     ASSERT_TRUE(StartOfRunMaintenance(app, nullptr));
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));
     EXPECT_EQ(app.settings().lastStartTime, Date(2004, 6, 2, 9));
 
     // A later start in the same month, with an operation that is now old enough.
-    Add(Expense(account, 6, Date(2004, 2, 16)));
+    ledger.Add(ledger.Expense(account, 6, Date(2004, 2, 16)));
     SetNow(Date(2004, 6, 29, 9));
     ASSERT_TRUE(StartOfRunMaintenance(app, nullptr));
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));
-    EXPECT_EQ(Operations().size(), 1u);
+    EXPECT_EQ(ledger.Operations().size(), 1u);
 
     // The start is in the file at once: reopened, the ledger remembers it.
     const std::string path = app.ledger().Path();
@@ -193,13 +193,13 @@ TEST_F(RollOver, StartUpRollsOverOncePerMonthAndSavesTheStart) {
 }
 
 TEST_F(RollOver, StartUpMarksDueOperationsBeforeFolding) {
-    const std::uint32_t first =
-        AddSeries(Repeating(Expense(account, 10, Date(2004, 1, 10)), kPeriodMonth, 5));
+    const std::uint32_t first = ledger.AddSeries(
+        ledger.Repeating(ledger.Expense(account, 10, Date(2004, 1, 10)), kPeriodMonth, 5));
     ASSERT_TRUE(StartOfRunMaintenance(app, nullptr));
     // The occurrences of February to June are stored; the January one and the February one
     // no longer carry the series and are older than the window: they are folded.
     std::vector<LedgerDate> dates;
-    for (const Stored& s : Operations())
+    for (const testing::LedgerBuilder::Stored& s : ledger.Operations())
         dates.push_back(s.op.date);
     EXPECT_EQ(dates,
               (std::vector<LedgerDate>{Date(2004, 3, 10), Date(2004, 4, 10), Date(2004, 5, 10)}));

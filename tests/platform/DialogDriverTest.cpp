@@ -48,6 +48,40 @@ TEST(DialogUnits, MapTheFullFormOntoTheScreenWidth) {
     EXPECT_EQ(UnitsToPixels({33, 86, 93, 17}), (Rect{50, 140, 190, 168}));
 }
 
+// Texts named by string id come through the loader the dialog is built with; without one the
+// template's own texts stay, and owner-drawn captions are left to the screen that paints them.
+TEST(DialogTemplateTexts, StringIdsLoadThroughTheLoaderHandedIn) {
+    constexpr int kLabel = 30;
+    constexpr int kOwnText = 31;
+    constexpr int kSkinned = 32;
+    constexpr int kLabelString = 7001;
+    constexpr int kCaptionString = 7002;
+    static constexpr ControlTemplate controls[] = {
+        {.id = kLabel, .kind = ControlKind::Static, .rect = {0, 0, 40, 10}, .textId = kLabelString},
+        {kOwnText, ControlKind::Static, {0, 12, 40, 10}, "as written"},
+        {.id = kSkinned,
+         .kind = ControlKind::OwnerDraw,
+         .rect = {0, 24, 40, 10},
+         .textId = kLabelString},
+    };
+    constexpr DialogTemplate layout{kFormDialog, {0, 0, 160, 156}, "Own", controls, kCaptionString};
+    StringLoader strings = [](int id) {
+        return id == kLabelString ? "label" : id == kCaptionString ? "caption" : "?";
+    };
+    InputPanelState panel;
+    ScriptedBackend backend(panel);
+
+    Dialog loaded(backend, layout, strings);
+    EXPECT_EQ(loaded.caption(), "caption");
+    EXPECT_EQ(loaded.Text(kLabel), "label");
+    EXPECT_EQ(loaded.Text(kOwnText), "as written");
+    EXPECT_EQ(loaded.Text(kSkinned), "");
+
+    Dialog unloaded(backend, layout);
+    EXPECT_EQ(unloaded.caption(), "Own");
+    EXPECT_EQ(unloaded.Text(kLabel), "");
+}
+
 class DialogDriverTest : public ::testing::Test {
   protected:
     InputPanelState panel_;

@@ -15,7 +15,10 @@
 #include "ledger/CTallyApp.h"
 #include "platform/qt/QtBackend.h"
 #include "qt/ProgramLook.h"
+#include "resources/ids/AccountDlgIds.h"
+#include "resources/ids/TypeDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -48,8 +51,7 @@ class AccountScreensRender : public ::testing::Test {
         const char* kept = std::getenv("TB_SCREENSHOT_DIR");
         const std::string path = (kept ? std::string(kept) : fake.root().path()) + "/" + name;
         std::string error;
-        EXPECT_TRUE(player.AddScript(
-            steps + "\n{\"do\": \"screenshot\", \"path\": \"" + path + "\"}\n" + end, error))
+        EXPECT_TRUE(player.AddScript(steps + ScriptBuilder().Screenshot(path).str() + end, error))
             << error;
         dialog.DoModal();
         EXPECT_TRUE(player.Finished()) << name;
@@ -66,10 +68,10 @@ class AccountScreensRender : public ::testing::Test {
 
 TEST_F(AccountScreensRender, AccountScreenDrawsTitleFieldsAndTheDebitSign) {
     CAccountDlg dialog(backend, app, 0, "New name");
-    QImage image = Render(dialog, "account.png",
-                          R"({"do": "type", "id": 1028, "text": "120"}
-{"do": "tap", "id": 1033})",
-                          R"({"do": "cancel"})");
+    QImage image =
+        Render(dialog, "account.png",
+               ScriptBuilder().Type(AccountDlg::kBalanceField, "120").Tap(AccountDlg::kCreditMinus),
+               ScriptBuilder().Cancel());
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(PixelsWhere(image, QRect(80, 2, 80, 18), IsDark), 30);   // "Account"
     EXPECT_GT(PixelsWhere(image, QRect(54, 28, 100, 18), IsDark), 30); // "New name"
@@ -79,20 +81,20 @@ TEST_F(AccountScreensRender, AccountScreenDrawsTitleFieldsAndTheDebitSign) {
 
 TEST_F(AccountScreensRender, ModeRepeatTypeAndVariationScreensDrawTheirFields) {
     CModeDlg mode(backend, app, 0);
-    QImage image = Render(mode, "mode.png", "", R"({"do": "cancel"})");
+    QImage image = Render(mode, "mode.png", "", ScriptBuilder().Cancel());
     EXPECT_GT(PixelsWhere(image, QRect(6, 58, 190, 22), IsDark), 30); // "New name"
 
     CRepeatDlg repeat(backend, app, kPeriodWeek, 4);
-    image = Render(repeat, "repeat.png", "", R"({"do": "cancel"})");
+    image = Render(repeat, "repeat.png", "", ScriptBuilder().Cancel());
     EXPECT_GT(PixelsWhere(image, QRect(6, 56, 130, 22), IsDark), 20); // "week"
 
     CTypeDlg type(backend, app, false, TypeForm::Set, app.tables().KeyAt(kExpenseTypeTable, 2));
-    image = Render(type, "type.png", R"({"do": "type", "id": 1181, "text": "150"})",
-                   R"({"do": "cancel"})");
+    image = Render(type, "type.png", ScriptBuilder().Type(TypeDlg::kBudgetField, "150"),
+                   ScriptBuilder().Cancel());
     EXPECT_GT(PixelsWhere(image, QRect(20, 190, 200, 22), IsDark), 30); // the variations button
 
     CTypeDlg walk(backend, app, true, TypeForm::Budget, app.tables().KeyAt(kIncomeTypeTable, 1));
-    image = Render(walk, "budget.png", "", R"({"do": "cancel"})");
+    image = Render(walk, "budget.png", "", ScriptBuilder().Cancel());
     EXPECT_GT(PixelsWhere(image, QRect(56, 28, 150, 18), IsDark), 30); // "Authoring Rights"
 
     TypeRecord budget{};
@@ -101,18 +103,18 @@ TEST_F(AccountScreensRender, ModeRepeatTypeAndVariationScreensDrawTheirFields) {
     for (Amount& factor : budget.monthFactor)
         factor = 1;
     CVariationDlg variation(backend, app, 0, budget);
-    image = Render(variation, "variation.png", "", R"({"do": "cancel"})");
+    image = Render(variation, "variation.png", "", ScriptBuilder().Cancel());
     EXPECT_GT(PixelsWhere(image, QRect(6, 50, 60, 22), IsDark), 20); // the first cell
 }
 
 TEST_F(AccountScreensRender, ListAndTypeKindScreensDrawNamesAndButtons) {
     CListEditDlg list(backend, app, ListKind::Modes);
-    QImage image = Render(list, "list.png", "", R"({"do": "enter"})");
+    QImage image = Render(list, "list.png", "", ScriptBuilder().Enter());
     EXPECT_GT(PixelsWhere(image, QRect(4, 4, 100, 60), IsDark), 60);    // the mode names
     EXPECT_GT(PixelsWhere(image, QRect(20, 186, 200, 60), IsDark), 40); // the four captions
 
     CTypeKindDlg kind(backend, fake.platform(), TypeKindForm::Budgets);
-    image = Render(kind, "typekind.png", "", R"({"do": "enter"})");
+    image = Render(kind, "typekind.png", "", ScriptBuilder().Enter());
     EXPECT_GT(PixelsWhere(image, QRect(40, 72, 160, 60), IsDark), 40); // the two choices
 }
 

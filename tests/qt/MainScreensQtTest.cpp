@@ -11,14 +11,16 @@
 
 #include "entry/CDuePromptDlg.h"
 #include "entry/CMainDlg.h"
-#include "entry/CPasswordDlg.h"
-#include "entry/CQuickPopupDlg.h"
+#include "frame/CPasswordDlg.h"
+#include "frame/CQuickPopupDlg.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"
-#include "platform/qt/QtDeviceWindow.h"
 #include "qt/ProgramLook.h"
+#include "platform/qt/QtDeviceWindow.h"
+#include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -41,11 +43,12 @@ class MainScreensQtTest : public ::testing::Test {
         ASSERT_TRUE(app_.tables().expenseTypes.Rewrite(index, car).ok());
     }
 
+    // The path of screenshot `name`, kept for the checks at the end.
     std::string Shot(const std::string& name) {
         const char* keep = std::getenv("TB_SCREENSHOTS");
         std::string path = (keep ? std::string(keep) : fake_.root().path()) + "/" + name + ".png";
         shots_.push_back(path);
-        return "{\"do\": \"screenshot\", \"path\": \"" + path + "\"}\n";
+        return path;
     }
 
     // Pixels in the area darker than mid-grey (text and glyphs).
@@ -76,27 +79,30 @@ class MainScreensQtTest : public ::testing::Test {
 };
 
 TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
-    Play(Shot("main-expense") + R"js({"do": "type", "id": 1004, "text": "12.5"}
-{"do": "type", "id": 1010, "text": "fuel"}
-{"do": "select", "id": 1007, "text": "Car"}
-{"do": "check", "id": 1277, "value": true}
-)js" + Shot("main-filled") +
-             R"js({"do": "select", "id": 1000, "text": "Transfer"}
-)js" + Shot("main-transfer") +
-             R"js({"do": "cancel"})js",
+    Play(ScriptBuilder()
+             .Screenshot(Shot("main-expense"))
+             .Type(MainDlg::kAmountField, "12.5")
+             .Type(MainDlg::kMemoField, "fuel")
+             .Select(MainDlg::kTypeList, "Car")
+             .Check(MainDlg::kReconciledCheck, true)
+             .Screenshot(Shot("main-filled"))
+             .Select(MainDlg::kKindList, "Transfer")
+             .Screenshot(Shot("main-transfer"))
+             .Cancel(),
          [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
-    Play(Shot("password") + R"js({"do": "cancel"})js",
+    Play(ScriptBuilder().Screenshot(Shot("password")).Cancel(),
          [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });
-    Play(Shot("gauge") + R"js({"do": "timer", "id": 1})js", [&](DialogBackend& backend) {
-        CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
-        gauge.SetPopupText("Restaurant");
-        gauge.SetPercent(35);
-        return gauge.DoModal();
-    });
-    Play(Shot("picker") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+    Play(ScriptBuilder().Screenshot(Shot("gauge")).Timer(CQuickPopupDlg::kCloseTimer),
+         [&](DialogBackend& backend) {
+             CQuickPopupDlg gauge(backend, app_, QuickPopupForm::BudgetGauge);
+             gauge.SetPopupText("Restaurant");
+             gauge.SetPercent(35);
+             return gauge.DoModal();
+         });
+    Play(ScriptBuilder().Screenshot(Shot("picker")).Enter(), [&](DialogBackend& backend) {
         return CQuickPopupDlg(backend, app_, QuickPopupForm::TransferType).DoModal();
     });
-    Play(Shot("due") + R"js({"do": "enter"})js", [&](DialogBackend& backend) {
+    Play(ScriptBuilder().Screenshot(Shot("due")).Enter(), [&](DialogBackend& backend) {
         CDuePromptDlg due(backend, fake_.platform());
         return due.Keep("Current : Cash Car\n12.50 1/3/04\nfuel") ? kResultOk : kResultCancel;
     });

@@ -26,7 +26,9 @@
 #include "platform/RegionalSettings.h"
 #include "platform/qt/QtDeviceWindow.h"
 #include "platform/qt/QtDialogPage.h"
+#include "resources/ids/DemoDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -143,11 +145,9 @@ TEST_F(QtBackendTest, ScreenshotShowsTitleBarControlsAndBottomMenuBar) {
     const std::string keyboard = fake_.root().File("keyboard.png");
     ReplayPlayer player(fake_.inputPanel());
     std::string error;
-    ASSERT_TRUE(player.AddScript("{\"do\": \"screenshot\", \"path\": \"" + plain +
-                                     "\"}\n{\"do\": \"tap\", \"id\": 1279}\n"
-                                     "{\"do\": \"screenshot\", \"path\": \"" +
-                                     keyboard + "\"}\n{\"do\": \"cancel\"}",
-                                 error))
+    ASSERT_TRUE(player.AddScript(
+        ScriptBuilder().Screenshot(plain).Tap(DemoDlg::kAmountKeypad).Screenshot(keyboard).Cancel(),
+        error))
         << error;
     {
         QtBackend backend(fake_.inputPanel(), ProgramLook(fake_.platform()), &player);
@@ -206,14 +206,14 @@ TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
 
     QTimer::singleShot(0, [&] {
         QtDialogPage* page = backend.window().Top();
-        auto* amount = static_cast<QLineEdit*>(page->WidgetFor(1004));
+        auto* amount = static_cast<QLineEdit*>(page->WidgetFor(DemoDlg::kAmountField));
         amount->setFocus();
         for (const char* c : {"1", "2", "x", "."})
             SendKey(amount, 0, QString(c));
         amountAfterKeys = amount->text();
         caretAfterKeys = amount->cursorPosition();
 
-        auto* bar = static_cast<QScrollBar*>(page->WidgetFor(1469));
+        auto* bar = static_cast<QScrollBar*>(page->WidgetFor(DemoDlg::kRowsBar));
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -222,18 +222,18 @@ TEST_F(QtBackendTest, WidgetsDriveTheModelWhenTheUserRunsTheScreen) {
         // The popup's loop runs inside the click; a second timer answers it.
         QTimer::singleShot(0, [&] {
             QtDialogPage* popup = backend.window().Top();
-            popupSeen = popup->dialog().id() == 901;
-            Click(popup->WidgetFor(1041));
+            popupSeen = popup->dialog().id() == DemoChoiceDlg::kDialog;
+            Click(popup->WidgetFor(DemoChoiceDlg::kChoices[1]));
         });
-        Click(page->WidgetFor(1011));
-        memoAfterPopup = demo.Text(1010);
-        Click(page->WidgetFor(4));
+        Click(page->WidgetFor(DemoDlg::kChoiceButton));
+        memoAfterPopup = demo.Text(DemoDlg::kMemoField);
+        Click(page->WidgetFor(kControlOk));
     });
 
     EXPECT_EQ(demo.DoModal(), kResultOk);
     EXPECT_EQ(amountAfterKeys, "12.");
     EXPECT_EQ(caretAfterKeys, 3);
-    EXPECT_EQ(demo.Text(1004), "12.");
+    EXPECT_EQ(demo.Text(DemoDlg::kAmountField), "12.");
     // Paging twice from 0 with 5 rows shown of 12 stops at 7, and a line more stays there.
     EXPECT_EQ(barAfterPaging, 7);
     EXPECT_EQ(demo.topRow(), 7);

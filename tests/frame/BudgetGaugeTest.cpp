@@ -1,10 +1,11 @@
 // The budget gauge's figures and painting.
-#include "entry/BudgetGauge.h"
+#include "frame/BudgetGauge.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/RecordingSurface.h"
+#include "resources/ids/QuickPopupDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -19,9 +20,12 @@ TEST(BudgetGaugeFigures, ShowsWhatIsLeftInBlueOrTheExcessInRed) {
         int valueHeight;
         int labelId;
     } cases[] = {
-        {35, 65, kGaugeBlue, 40, 33007}, {100, 0, kGaugeBlue, 40, 33007},
-        {120, 20, kRed, 40, 32954},      {9999, 9899, kRed, 40, 32954},
-        {12000, 11900, kRed, 24, 32954}, {0, 100, kGaugeBlue, 40, 33007},
+        {35, 65, kGaugeBlue, 40, QuickPopupDlg::kNetText},
+        {100, 0, kGaugeBlue, 40, QuickPopupDlg::kNetText},
+        {120, 20, kRed, 40, QuickPopupDlg::kExcessText},
+        {9999, 9899, kRed, 40, QuickPopupDlg::kExcessText},
+        {12000, 11900, kRed, 24, QuickPopupDlg::kExcessText},
+        {0, 100, kGaugeBlue, 40, QuickPopupDlg::kNetText},
     };
     for (const Case& c : cases) {
         GaugeFigures figures = BudgetGaugeFigures(c.percent, "Car");

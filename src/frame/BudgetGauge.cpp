@@ -1,7 +1,8 @@
 // The budget gauge: value, colour and fonts from the percent, drawn at fixed pixel places.
-#include "entry/BudgetGauge.h"
+#include "frame/BudgetGauge.h"
 
 #include "platform/Control.h"
+#include "resources/ids/QuickPopupDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
@@ -16,8 +17,6 @@ constexpr int kNameHeight = 24;
 constexpr int kLongNameHeight = 18;
 constexpr int kLongNameFrom = 10; // characters
 constexpr int kLabelHeight = 24;
-constexpr int kNetText = 33007;
-constexpr int kExcessText = 32954;
 
 constexpr Rect kValueRect{110, 32, 230, 69};
 constexpr Rect kNameRect{2, 32, 100, 50};
@@ -32,7 +31,7 @@ GaugeFigures BudgetGaugeFigures(int percent, const std::string& typeName) {
     figures.color = within ? kGaugeBlue : kRed;
     figures.valueHeight = percent >= kSmallValueFrom ? kSmallValueHeight : kValueHeight;
     figures.nameHeight = CharacterCount(typeName) >= kLongNameFrom ? kLongNameHeight : kNameHeight;
-    figures.labelId = within ? kNetText : kExcessText;
+    figures.labelId = within ? QuickPopupDlg::kNetText : QuickPopupDlg::kExcessText;
     return figures;
 }
 

@@ -1,15 +1,18 @@
 // The lock of private screens and its password popup.
-#include "entry/EnsureUnlocked.h"
+#include "frame/EnsureUnlocked.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "MainScreenFixture.h"
+#include "resources/ids/PasswordDlgIds.h"
+#include "support/LedgerScreenTest.h"
 
 namespace tb::testing {
 namespace {
 
-class EnsureUnlockedTest : public MainScreenFixture {};
+using namespace PasswordDlg;
+
+class EnsureUnlockedTest : public LedgerScreenTest {};
 
 TEST_F(EnsureUnlockedTest, OpenLockAsksNothing) {
     EXPECT_TRUE(EnsureUnlocked(app, ui));
@@ -19,20 +22,13 @@ TEST_F(EnsureUnlockedTest, OpenLockAsksNothing) {
 TEST_F(EnsureUnlockedTest, OnlyTheDevicePasswordOpensTheLock) {
     fake.password().password = "secret";
     struct Case {
-        const char* script;
+        std::string script;
         bool unlocked;
         std::size_t messages;
     } cases[] = {
-        {R"js({"do": "type", "id": 1426, "text": "wrong"}
-{"do": "enter"}
-{"answer": "ok"})js",
-         false, 1},
-        {R"js({"do": "type", "id": 1426, "text": "secret"}
-{"do": "click", "id": 1210})js",
-         false, 1},
-        {R"js({"do": "type", "id": 1426, "text": "secret"}
-{"do": "click", "id": 4})js",
-         true, 1},
+        {ScriptBuilder().Type(kPasswordField, "wrong").Enter().AnswerOk(), false, 1},
+        {ScriptBuilder().Type(kPasswordField, "secret").Click(kControlCancel), false, 1},
+        {ScriptBuilder().Type(kPasswordField, "secret").Click(kControlOk), true, 1},
     };
     for (const Case& c : cases) {
         app.SetLocked(true);

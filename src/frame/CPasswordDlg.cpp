@@ -1,23 +1,15 @@
 // The password popup: the right device password clears the lock, a wrong one is told; both close.
-#include "entry/CPasswordDlg.h"
+#include "frame/CPasswordDlg.h"
 
 #include "resources/PasswordDlgTemplate.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
-namespace {
-
-constexpr int kPasswordField = 1426;
-constexpr int kTitleText = 33034;
-constexpr int kIncorrectPassword = 32819;
-
-} // namespace
+using namespace PasswordDlg;
 
 CPasswordDlg::CPasswordDlg(DialogBackend& backend, CTallyApp& app)
-    : ScreenFrame(backend, app.platform(), PasswordDlgTemplate()), app_(app) {
-    SetCaption(LoadString(kTitleText));
-}
+    : ScreenFrame(backend, app.platform(), PasswordDlgTemplate()), app_(app) {}
 
 void CPasswordDlg::OnInitDialog() {
     SetFocus(kPasswordField);

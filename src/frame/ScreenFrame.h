@@ -1,5 +1,5 @@
-// The screen frame every screen shares: skinned owner-drawn buttons and title bar, OK 4 and
-// Cancel 1210, keyboard pictures, help, the on-screen keyboard toggle and amount colours.
+// The screen frame every screen shares: skinned owner-drawn buttons and title bar, OK and
+// Cancel, keyboard pictures, help, the on-screen keyboard toggle and amount colours.
 #pragma once
 
 #include <map>
@@ -39,9 +39,10 @@ Rgb AmountColor(bool negativeOrExpense);
 // The menu bar a dialog shows for a menu resource (menu 142's tree).
 MenuBar MenuBarFrom(const std::vector<MenuItem>& menus);
 
-// The base of every screen: draws the title bar, OK and Cancel skins, maps OK 4 and Cancel 1210
-// to OnOK and OnCancel, raises the keyboard from keyboard pictures and answers help with the
-// default topic.
+// The base of every screen: loads the template's texts from the string table, draws the title
+// bar and the owner-drawn buttons with the captions their template names (OK and Cancel have
+// theirs by default), maps kControlOk and kControlCancel to OnOK and OnCancel, raises the
+// keyboard from keyboard pictures and answers help with the default topic.
 class ScreenFrame : public Dialog {
   public:
     ScreenFrame(DialogBackend& backend, Platform& platform, const DialogTemplate& layout);

@@ -1,10 +1,8 @@
 // The quick popup: gauge and message close after 1.8 s, the picker 1.2 s after a pick.
-#include "entry/CQuickPopupDlg.h"
+#include "frame/CQuickPopupDlg.h"
 
-#include "entry/BudgetGauge.h"
-#include "entry/EnsureUnlocked.h"
-#include "entry/ListCommands.h"
-#include "entry/MainForm.h"
+#include "frame/BudgetGauge.h"
+#include "frame/TableNames.h"
 #include "resources/QuickPopupDlgTemplate.h"
 #include "strings/StringTable.h"
 
@@ -12,24 +10,18 @@ namespace tb {
 
 namespace {
 
-constexpr int kPopupText = 1418;
-constexpr int kTypeList = 1000;
-constexpr int kBottomPicture = 1420;
-
-constexpr int kGaugeTitle = 32953;
-constexpr int kPickerTitle = 32951;
-constexpr int kMessageTitle = 32934;
-constexpr int kValidatedText = 32952;
-constexpr int kModifyText = 32817;
-
 constexpr Point kLineFrom{0, 89};
 constexpr Point kLineTo{240, 89};
 constexpr int kLineWidth = 2;
 
 } // namespace
 
-CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form)
-    : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form) {}
+using namespace QuickPopupDlg;
+
+CQuickPopupDlg::CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form,
+                               ModifiableList::Editor typeEditor)
+    : ScreenFrame(backend, app.platform(), QuickPopupDlgTemplate()), app_(app), form_(form),
+      types_(*this, app, kTypeList, kNoSelection), typeEditor_(std::move(typeEditor)) {}
 
 void CQuickPopupDlg::OnInitDialog() {
     switch (form_) {
@@ -44,7 +36,7 @@ void CQuickPopupDlg::OnInitDialog() {
         SetCaption(LoadString(kPickerTitle));
         SetText(kPopupText, LoadString(kValidatedText));
         Show(kPopupText, false);
-        FillTypes();
+        types_.Fill(kIncomeTypeTable);
         Select(kTypeList, 0);
         return;
     case QuickPopupForm::Message:
@@ -57,35 +49,20 @@ void CQuickPopupDlg::OnInitDialog() {
     }
 }
 
-void CQuickPopupDlg::FillTypes() {
-    ClearItems(kTypeList);
-    for (const std::string& name : RecordNames(app_, kIncomeTypeTable))
-        AddItem(kTypeList, name);
-    AddItem(kTypeList, LoadString(kModifyText));
-}
-
 void CQuickPopupDlg::OnDropDownClosed(int id) {
     if (id != kTypeList || form_ != QuickPopupForm::TransferType)
         return;
     const int position = Selection(kTypeList);
     if (position < 0)
         return;
-    if (position == ItemCount(kTypeList) - 1) {
-        if (!EnsureUnlocked(app_, backend()))
-            return Select(kTypeList, 0);
-        const std::uint32_t key = RunTypeList();
-        FillTypes();
-        Select(kTypeList, PositionOfKey(app_, kIncomeTypeTable, key));
+    if (types_.IsModifyChosen()) {
+        types_.Modify(typeEditor_);
         return;
     }
     Show(kTypeList, false);
     chosenTypeKey_ = KeyAtPosition(app_, kIncomeTypeTable, position);
     Show(kPopupText, true);
     SetTimer(kCloseTimer, kAfterPickMilliseconds);
-}
-
-std::uint32_t CQuickPopupDlg::RunTypeList() {
-    return tb::RunTypeList(backend(), app_, true);
 }
 
 void CQuickPopupDlg::OnTimer(int timerId) {

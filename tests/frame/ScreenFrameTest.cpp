@@ -1,16 +1,18 @@
 // The screen frame: skinned captions, help, the keyboard toggle, OK/Cancel/Enter, keyboard
 // pictures, and bitmaps that stay inside their sizes.
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "entry/DemoDlg.h"
 #include "platform/RecordingSurface.h"
 #include "platform/ScriptedBackend.h"
 #include "resources/Bitmaps.h"
+#include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
+#include "strings/StringIds.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
@@ -19,12 +21,12 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr int kOkCaption = 32804;
+using namespace DemoDlg;
 
 std::vector<std::string> Skin(Rect rect, int dx, int dy, Rgb color = kBlack) {
     RecordingSurface surface;
-    DrawItem item{4, surface, rect, Font{}, color};
-    DrawSkinButton(item, 220, kOkCaption, dx, dy, kWeightBold);
+    DrawItem item{kControlOk, surface, rect, Font{}, color};
+    DrawSkinButton(item, kBitmapOkButton, kOkCaption, dx, dy, kWeightBold);
     return surface.operations();
 }
 
@@ -47,7 +49,7 @@ TEST(ShowHelp, StartsTheViewerOnTheInstalledManualAtTheTopic) {
     FakePlatform fake;
     ShowHelp(fake.platform(), 0);
     ShowHelp(fake.platform(), kDefaultHelpTopic);
-    ShowHelp(fake.platform(), 32848);
+    ShowHelp(fake.platform(), kNoText);
     const std::string program = fake.platform().folders.program;
     ASSERT_EQ(fake.process().started.size(), 3u);
     for (int i = 0; i < 2; ++i) {
@@ -82,60 +84,65 @@ TEST(AmountColor, IsRedForNegativeOrExpenseAmounts) {
     EXPECT_EQ(AmountColor(false), (Rgb{0, 0, 0}));
 }
 
+// The frame alone on the demonstration's template, its keyboard picture bound to the memo.
+class FramedDemo final : public ScreenFrame {
+  public:
+    FramedDemo(DialogBackend& backend, Platform& platform)
+        : ScreenFrame(backend, platform, DialogTemplateFor(DemoDlg::kDialog)) {
+        BindKeyboard(kKeyboardPicture, kMemoField);
+    }
+};
+
 class ScreenFrameTest : public ::testing::Test {
   protected:
     FakePlatform fake_;
     ScriptedBackend ui_{fake_.inputPanel()};
-    CDemoDlg demo_{ui_, fake_.platform()};
+    FramedDemo demo_{ui_, fake_.platform()};
 };
 
 struct EndCase {
-    const char* step;
+    std::string step;
     int result;
 };
 
 TEST_F(ScreenFrameTest, OkCancelAndEnterEndTheScreen) {
     const EndCase cases[] = {
-        {R"({"do": "click", "id": 4})", kResultOk},
-        {R"({"do": "enter"})", kResultOk},
-        {R"({"do": "click", "id": 1210})", kResultCancel},
+        {ScriptBuilder().Click(kControlOk), kResultOk},
+        {ScriptBuilder().Enter(), kResultOk},
+        {ScriptBuilder().Click(kControlCancel), kResultCancel},
     };
     for (const EndCase& c : cases) {
         ScriptedBackend ui(fake_.inputPanel());
-        CDemoDlg demo(ui, fake_.platform());
+        FramedDemo demo(ui, fake_.platform());
         ui.Script(c.step);
         EXPECT_EQ(demo.DoModal(), c.result) << c.step;
     }
 }
 
 TEST_F(ScreenFrameTest, KeyboardPictureFocusesItsFieldAndTogglesTheKeyboard) {
-    ui_.Script(R"(
-{"do": "type", "id": 1010, "text": "memo"}
-{"do": "tap", "id": 1279}
-)");
-    ui_.Then(900, [&](Dialog& top) {
-        EXPECT_EQ(top.focus(), 1004);
+    // The keypad next to the amount is bound to no field: it finds the amount by place.
+    ui_.Script(ScriptBuilder().Type(kMemoField, "memo").Tap(kAmountKeypad));
+    ui_.Then(kDialog, [&](Dialog& top) {
+        EXPECT_EQ(top.focus(), kAmountField);
         EXPECT_TRUE(IsInputPanelShown(fake_.inputPanel()));
     });
-    ui_.Script(R"({"do": "tap", "id": 1279})");
-    ui_.Then(900, [&](Dialog& top) {
-        EXPECT_EQ(top.focus(), 1004);
+    ui_.Script(ScriptBuilder().Tap(kAmountKeypad));
+    ui_.Then(kDialog, [&](Dialog& top) {
+        EXPECT_EQ(top.focus(), kAmountField);
         EXPECT_FALSE(IsInputPanelShown(fake_.inputPanel()));
     });
-    ui_.Script(R"({"do": "tap", "x": 225, "y": 90})");
-    ui_.Then(900, [&](Dialog& top) {
-        EXPECT_EQ(top.focus(), 1010);
+    // A tap on the keyboard picture, by its place on the screen.
+    ui_.Script(ScriptBuilder().TapAt(225, 90));
+    ui_.Then(kDialog, [&](Dialog& top) {
+        EXPECT_EQ(top.focus(), kMemoField);
         EXPECT_TRUE(IsInputPanelShown(fake_.inputPanel()));
     });
-    ui_.Script(R"({"do": "cancel"})");
+    ui_.Script(ScriptBuilder().Cancel());
     demo_.DoModal();
 }
 
 TEST_F(ScreenFrameTest, HelpRequestOpensTheDefaultTopic) {
-    ui_.Script(R"(
-{"do": "help"}
-{"do": "cancel"}
-)");
+    ui_.Script(ScriptBuilder().Help().Cancel());
     demo_.DoModal();
     ASSERT_EQ(ui_.Events("help").size(), 1u);
     ASSERT_EQ(fake_.process().started.size(), 1u);
@@ -143,15 +150,20 @@ TEST_F(ScreenFrameTest, HelpRequestOpensTheDefaultTopic) {
 }
 
 TEST_F(ScreenFrameTest, TitleBarAndButtonsDrawTheirSkins) {
-    ui_.Then(900, [](Dialog& top) {
-        EXPECT_THAT(ScriptedBackend::Drawing(top, 1280),
+    ui_.Then(kDialog, [](Dialog& top) {
+        EXPECT_THAT(ScriptedBackend::Drawing(top, kControlTitleBar),
                     Contains("text 'Tallybook' in 0,-4,240,23 weight 700 height 11 color 0,0,0 "
                              "center"));
-        EXPECT_THAT(ScriptedBackend::Drawing(top, 1280), Contains(HasSubstr("bitmap 215 at 0,0")));
-        EXPECT_THAT(ScriptedBackend::Drawing(top, 4), Contains(HasSubstr("bitmap 220")));
-        EXPECT_THAT(ScriptedBackend::Drawing(top, 1210), Contains(HasSubstr("text 'Cancel'")));
+        EXPECT_THAT(ScriptedBackend::Drawing(top, kControlTitleBar),
+                    Contains(HasSubstr("bitmap 215 at 0,0")));
+        EXPECT_THAT(ScriptedBackend::Drawing(top, kControlOk), Contains(HasSubstr("bitmap 220")));
+        EXPECT_THAT(ScriptedBackend::Drawing(top, kControlCancel),
+                    Contains(HasSubstr("text 'Cancel'")));
+        // The template names the choice button's caption.
+        EXPECT_THAT(ScriptedBackend::Drawing(top, kChoiceButton),
+                    Contains(HasSubstr("text 'Other...'")));
     });
-    ui_.Script(R"({"do": "cancel"})");
+    ui_.Script(ScriptBuilder().Cancel());
     demo_.DoModal();
 }
 

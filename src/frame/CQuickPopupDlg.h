@@ -1,11 +1,12 @@
-// The quick popup (dialog 278) in its three forms: the budget gauge after a validated operation,
-// the income type picker of a transfer's destination half, and a message that closes by itself.
+// The quick popup in its three forms: the budget gauge after a validated operation, the income
+// type picker of a transfer's destination half, and a message that closes by itself.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "entry/ScreenFrame.h"
+#include "frame/ModifiableList.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -14,7 +15,9 @@ enum class QuickPopupForm { BudgetGauge = 0, TransferType = 1, Message = 2 };
 
 class CQuickPopupDlg final : public ScreenFrame {
   public:
-    CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form);
+    // The picker's "-Modify-" entry opens `typeEditor`, the income type list.
+    CQuickPopupDlg(DialogBackend& backend, CTallyApp& app, QuickPopupForm form,
+                   ModifiableList::Editor typeEditor = {});
 
     // The type name (gauge) or the message (message form).
     void SetPopupText(std::string text) { text_ = std::move(text); }
@@ -39,13 +42,12 @@ class CQuickPopupDlg final : public ScreenFrame {
     void OnCancel() override;
 
   private:
-    void FillTypes();
     void TakeShownType();
-    // The income type list screen (CListEditDlg) comes with later work; the key chosen there.
-    std::uint32_t RunTypeList();
 
     CTallyApp& app_;
     QuickPopupForm form_;
+    ModifiableList types_;
+    ModifiableList::Editor typeEditor_;
     std::string text_;
     int titleId_ = 0;
     int percent_ = 0;

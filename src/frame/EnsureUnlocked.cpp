@@ -1,7 +1,7 @@
 // The lock check every private screen goes through.
-#include "entry/EnsureUnlocked.h"
+#include "frame/EnsureUnlocked.h"
 
-#include "entry/CPasswordDlg.h"
+#include "frame/CPasswordDlg.h"
 
 namespace tb {
 

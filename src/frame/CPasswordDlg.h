@@ -1,7 +1,7 @@
 // The password popup (dialog 297): the device password opens the lock of private screens.
 #pragma once
 
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {

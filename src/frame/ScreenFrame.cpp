@@ -1,19 +1,18 @@
 // The shared look and behaviour of screens.
-#include "entry/ScreenFrame.h"
+#include "frame/ScreenFrame.h"
 
 #include <algorithm>
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
 #include "resources/HelpFile.h"
+#include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
 namespace tb {
 
 namespace {
 
-constexpr int kOkCaption = 32804;
-constexpr int kCancelCaption = 32836;
 // How far above or below a field a keyboard picture may sit and still serve it, in pixels.
 constexpr int kKeyboardReach = 8;
 
@@ -81,12 +80,17 @@ MenuBar MenuBarFrom(const std::vector<MenuItem>& menus) {
 }
 
 ScreenFrame::ScreenFrame(DialogBackend& backend, Platform& platform, const DialogTemplate& layout)
-    : Dialog(backend, layout), platform_(platform) {
+    : Dialog(backend, layout, &LoadString), platform_(platform) {
     if (const Control* ok = FindControl(kControlOk))
         SetSkin(kControlOk, ok->bitmap ? ok->bitmap : kBitmapOkButton, kOkCaption);
     if (const Control* cancel = FindControl(kControlCancel))
         SetSkin(kControlCancel, cancel->bitmap ? cancel->bitmap : kBitmapCancelButton,
                 kCancelCaption);
+    // Owner-drawn buttons show the caption their template names, over their bitmap.
+    for (const ControlTemplate& entry : layout.controls) {
+        if (entry.kind == ControlKind::OwnerDraw && entry.textId != 0)
+            SetSkin(entry.id, entry.bitmap, entry.textId);
+    }
 }
 
 void ScreenFrame::SetSkin(int id, int bitmapId, int textId, int weight) {
