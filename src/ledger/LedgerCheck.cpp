@@ -120,4 +120,14 @@ std::vector<std::string> CheckLedger(CLedgerFile& file) {
     return problems;
 }
 
+std::string FailedChecksMessage(const std::string& path, const std::vector<std::string>& problems) {
+    std::string text = "The ledger " + path +
+                       " is damaged and is left untouched: it is not opened for writing. "
+                       "\"tbk check " +
+                       path + "\" says:";
+    for (const std::string& problem : problems)
+        text += "\n" + problem;
+    return text;
+}
+
 } // namespace tb

@@ -10,7 +10,9 @@
 #include "ledger/CTallyApp.h"
 #include "ledger/CurrencyCodes.h"
 #include "ledger/LedgerCheck.h"
+#include "ledger/LedgerLock.h"
 #include "ledger/Maintenance.h"
+#include "ledger/StartUp.h"
 
 namespace tb {
 
@@ -108,6 +110,9 @@ class Tool {
             err_ << "tbk: " << options_.file << " exists; use --force to replace it\n";
             return 1;
         }
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CTallyApp app(platform());
         if (!app.CreateLedger(options_.file)) {
             err_ << FileErrorMessage(app.LastFileError(), true) << "\n";
@@ -133,6 +138,10 @@ class Tool {
 
     int Check() {
         std::vector<std::string> problems;
+        // Opening may roll back a journal: that is a write, so it waits for the lock.
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CLedgerFile file(platform().files, platform().random, options_.file);
         if (file.Open()) {
             problems = CheckLedger(file);
@@ -182,14 +191,17 @@ class Tool {
     }
 
     int Maintain() {
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CTallyApp app(platform());
         if (!OpenApp(app))
             return 1;
         const unsigned before = app.counts().operations;
         KeepAllDuePrompt keepAll;
-        if (!StartOfRunMaintenance(app, &keepAll)) {
-            err_ << "tbk: the month roll-over or the start time could not be written to "
-                 << options_.file << "; the ledger is left as it was before them\n";
+        const WriteResult maintained = StartOfRunMaintenance(app, &keepAll);
+        if (!maintained) {
+            err_ << "tbk: " << MaintenanceFailureMessage(options_.file, maintained) << "\n";
             return 1;
         }
         out_ << "maintained " << options_.file << ": " << before << " operations before, "
@@ -201,7 +213,21 @@ class Tool {
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
-        err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
+        if (!app.LastCheckProblems().empty())
+            err_ << "tbk: " << FailedChecksMessage(options_.file, app.LastCheckProblems()) << "\n";
+        else
+            err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
+        return false;
+    }
+
+    // The lock a running Tallybook holds on the ledger; refused (with the reason) while it does.
+    bool Lock(LedgerLock& lock) {
+        if (lock.Acquire(platform().files, {options_.file}))
+            return true;
+        if (lock.LastError().cause == FileCause::SharingViolation)
+            err_ << "tbk: " << LedgerInUseMessage(options_.file) << "\n";
+        else
+            err_ << FileErrorMessage(lock.LastError(), false) << "\n";
         return false;
     }
 
