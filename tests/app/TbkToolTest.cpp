@@ -350,6 +350,8 @@ TEST_F(TbkTool, MaintainRefusesADamagedOrFullLedgerAndChangesNothing) {
         ASSERT_TRUE(added);
         OperationRecord filler = orphan;
         filler.accountKey = added.key();
+        filler.modeKey = app.tables().modes.KeyAt(1);
+        filler.typeKey = app.tables().expenseTypes.KeyAt(1);
         filler.flags = kOpEffective;
         filler.date = testing::Date(2004, 3, 1);
         OperationRecord series = filler;
@@ -411,10 +413,11 @@ TEST_F(TbkTool, TheLockHoldsAcrossTheWholeRun) {
             EXPECT_EQ(refused.status, 1) << args[4];
             EXPECT_NE(refused.err.find("in use"), std::string::npos) << refused.err;
         }
-        EXPECT_EQ(ReadFile(ledger), ledgerBefore);
+        EXPECT_TRUE(ReadFile(ledger) == ledgerBefore) << "the held ledger was changed";
         EXPECT_EQ(fake.files().Exists(copy), hadCopy);
-        if (hadCopy)
-            EXPECT_EQ(ReadFile(copy), copyBefore);
+        if (hadCopy) {
+            EXPECT_TRUE(ReadFile(copy) == copyBefore) << "the working copy was changed";
+        }
     };
 
     testing::FaultyFileSystem files(fake.files());

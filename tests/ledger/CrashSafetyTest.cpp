@@ -221,6 +221,7 @@ TEST(KillCampaign, FirstStartWithTwentyEntriesLosesNothingAcknowledged) {
         ExpectEntries(fake, work.acknowledged);
     }
     ASSERT_GT(total, 100) << "creation, 23 writes, working copy and copy-back";
+    ::testing::Test::RecordProperty("killPoints", total);
     for (int kill = 0; kill < total; ++kill) {
         SCOPED_TRACE("killed before disk-changing call " + std::to_string(kill + 1) + " of " +
                      std::to_string(total));
@@ -390,6 +391,7 @@ TEST(KillCampaign, MaintenanceWithRollOverIsDoneExactlyOnce) {
                             [](const std::string& line) { return line.rfind("phone", 0) == 0; }),
               2)
         << "the series and its February occurrence";
+    ::testing::Test::RecordProperty("killPoints", total);
     for (int kill = 0; kill < total; ++kill) {
         SCOPED_TRACE("killed before disk-changing call " + std::to_string(kill + 1) + " of " +
                      std::to_string(total));

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "app/tbk/RecordJson.h"
@@ -164,7 +165,7 @@ class Tool {
 
     int Balance(std::optional<LedgerDate> at) {
         CTallyApp app(platform());
-        if (!OpenApp(app))
+        if (!OpenForReading(app))
             return 1;
         const LedgerDate instant = at.value_or(app.Now());
         json lines = json::array();
@@ -215,8 +216,25 @@ class Tool {
             return true;
         if (!app.LastCheckProblems().empty())
             err_ << "tbk: " << FailedChecksMessage(options_.file, app.LastCheckProblems()) << "\n";
+        else if (app.LastFileError().cause == FileCause::SharingViolation)
+            err_ << "tbk: " << LedgerInUseMessage(options_.file) << "\n";
         else
             err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
+        return false;
+    }
+
+    // For commands that only read: a ledger that fails the ledger checks is still reported on,
+    // since nothing is written to it.
+    bool OpenForReading(CTallyApp& app) {
+        auto file =
+            std::make_unique<CLedgerFile>(platform().files, platform().random, options_.file);
+        if (!file->Open()) {
+            err_ << FileErrorMessage(file->LastError(), false) << "\n";
+            return false;
+        }
+        if (app.AdoptLedger(std::move(file)))
+            return true;
+        err_ << FileErrorMessage(FileError{FileCause::InvalidFile, options_.file}, false) << "\n";
         return false;
     }
 
