@@ -1,13 +1,13 @@
 // Bank fees: the rule's three thresholds and the fee operation built from an expense.
 #include "ledger/BankFee.h"
 
-#include "strings/StringTable.h"
+#include "ledger/BankFeeType.h"
+
 
 namespace tb {
 
 namespace {
 
-inline constexpr int kBankingFeesTypeNameId = 32885;
 
 // A fee copies its expense, but must not carry the expense's series: it would repeat on its
 // own while each later occurrence gets its own fee as well.
@@ -34,8 +34,13 @@ Amount FeeAmount(const BankFeeRecord& rule, Amount expense) {
 }
 
 std::uint32_t BankFeeTypeKey(const LedgerTables& tables) {
-    const unsigned index = tables.expenseTypes.FindByName(LoadString(kBankingFeesTypeNameId));
-    return index == 0 ? 0 : tables.expenseTypes.KeyAt(index);
+    std::uint32_t found = 0;
+    tables.expenseTypes.ForEach([&](unsigned, std::uint32_t key, const TypeRecord& type) {
+        if (IsBankFeeType(type))
+            found = key;
+        return found == 0;
+    });
+    return found;
 }
 
 bool BankFeeFor(const LedgerTables& tables, const OperationRecord& operation,

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ledger/DefaultRows.h"
+#include "ledger/LedgerCheck.h"
 #include "ledger/LedgerNames.h"
 #include "ledger/OperationChanges.h"
 #include "ledger/RecordText.h"
@@ -67,29 +68,44 @@ WriteResult WriteDefaultRows(LedgerTables& tables, const SettingsRecord& setting
 
 bool CTallyApp::CreateLedger(const std::string& path) {
     CloseLedger();
-    ledger_ = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
-    if (!ledger_->Create() || !ledger_->Open()) {
-        lastFileError_ = ledger_->LastError();
-        ledger_.reset();
+    FileSystem& files = platform_.files;
+    const std::string building = path + kNewLedgerSuffix;
+    // What an interrupted creation left there is incomplete by definition.
+    files.Remove(building);
+    auto ledger = std::make_unique<CLedgerFile>(files, platform_.random, building);
+    auto fail = [&](FileError error) {
+        lastFileError_ = std::move(error);
+        ledger.reset();
+        files.Remove(building);
         return false;
-    }
-    tables_ = std::make_unique<LedgerTables>(*ledger_);
+    };
+    if (!ledger->Create() || !ledger->Open())
+        return fail(ledger->LastError());
+    LedgerTables tables(*ledger);
     const SettingsRecord settings = DefaultSettings(Now());
-    const WriteResult written =
-        tables_->Apply([&] { return WriteDefaultRows(*tables_, settings); });
-    if (!written || !LoadSettings()) {
-        lastFileError_ = written ? FileError{FileCause::Generic, path} : written.error();
-        CloseLedger();
-        return false;
-    }
+    const WriteResult written = tables.Apply([&] { return WriteDefaultRows(tables, settings); });
+    if (!written)
+        return fail(written.error());
+    // The whole ledger is on disk before its name is: a crash leaves no half ledger at path.
+    if (!ledger->Sync() || !ledger->MoveOpenFileOver(path))
+        return fail(LastWriteError(*ledger));
+    if (!AdoptLedger(std::move(ledger)))
+        return fail(FileError{FileCause::Generic, path});
     return true;
 }
 
 bool CTallyApp::OpenLedger(const std::string& path) {
     CloseLedger();
+    lastCheckProblems_.clear();
     auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
     if (!ledger->Open()) {
         lastFileError_ = ledger->LastError();
+        return false;
+    }
+    // A damaged ledger is never written: a pass over it could lose what the damage hides.
+    lastCheckProblems_ = CheckLedger(*ledger);
+    if (!lastCheckProblems_.empty()) {
+        lastFileError_ = FileError{FileCause::InvalidFile, path};
         return false;
     }
     if (!AdoptLedger(std::move(ledger))) {

@@ -17,6 +17,9 @@
 
 namespace tb {
 
+// Where a new ledger is built before it is renamed into place: beside it, this appended.
+inline constexpr const char* kNewLedgerSuffix = ".new";
+
 // Row counts of the tables the screens size their lists by.
 struct RowCounts {
     unsigned accounts = 0;     // A
@@ -46,9 +49,13 @@ class CTallyApp {
     // --- The ledger file -------------------------------------------------------------------
 
     // Creates a new ledger with its default rows at path and leaves it open with the settings
-    // loaded. False (with LastFileError) when the file cannot be created or opened.
+    // loaded. The ledger is built whole beside path (path + kNewLedgerSuffix) and renamed into
+    // place, replacing any file there, so an interrupted creation leaves path as it was. False
+    // (with LastFileError) when the file cannot be created or opened.
     [[nodiscard]] bool CreateLedger(const std::string& path);
-    // Opens an existing ledger, reads the settings row.
+    // Opens an existing ledger, runs the ledger checks and reads the settings row. A ledger that
+    // fails the checks is closed again without a write: FileCause::InvalidFile, the problems in
+    // LastCheckProblems().
     [[nodiscard]] bool OpenLedger(const std::string& path);
     void CloseLedger();
     // Hands over the open ledger object (still open, so its lock stays held); the application
@@ -63,6 +70,8 @@ class CTallyApp {
     LedgerTables& tables() { return *tables_; }
     const LedgerTables& tables() const { return *tables_; }
     const FileError& LastFileError() const { return lastFileError_; }
+    // What the ledger checks found in the ledger the last OpenLedger refused; empty otherwise.
+    const std::vector<std::string>& LastCheckProblems() const { return lastCheckProblems_; }
     // Writes the settings in memory back to row 1 of table I.
     [[nodiscard]] WriteResult SaveSettings();
     SettingsRecord& settings() { return settings_; }
@@ -143,6 +152,7 @@ class CTallyApp {
     std::unique_ptr<LedgerTables> tables_;
     SettingsRecord settings_{};
     FileError lastFileError_;
+    std::vector<std::string> lastCheckProblems_;
     std::function<void(const std::string&)> fatalMessage_;
     bool locked_ = false;
 };

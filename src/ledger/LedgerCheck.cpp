@@ -1,6 +1,7 @@
 // Ledger checks used by tbk check and by tests after every scenario.
 #include "ledger/LedgerCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -12,6 +13,8 @@
 namespace tb {
 
 namespace {
+
+inline constexpr std::size_t kProblemsShown = 10;
 
 const char* const kLedgerDirectory[] = {"J", "A", "B", "C", "D", "E", "F", "G", "H", "I", "Datas"};
 
@@ -118,6 +121,20 @@ std::vector<std::string> CheckLedger(CLedgerFile& file) {
     CheckNames(tables.incomeTypes, problems);
     CheckLinks(tables, problems);
     return problems;
+}
+
+std::string FailedChecksMessage(const std::string& path, const std::vector<std::string>& problems) {
+    std::string text = "The ledger " + path +
+                       " is damaged and is left untouched: it is not opened for writing. "
+                       "\"tbk check " +
+                       path + "\" says:";
+    // A message box shows the first problems; tbk check lists them all.
+    const std::size_t shown = std::min(problems.size(), kProblemsShown);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "\n" + problems[i];
+    if (problems.size() > shown)
+        text += "\n(" + std::to_string(problems.size() - shown) + " more)";
+    return text;
 }
 
 } // namespace tb

@@ -227,15 +227,30 @@ WriteResult RunMaintenance(LedgerTables& tables, const MaintenanceContext& conte
     return tables.Apply([&] { return MaintenancePass(tables, context, accountKey, prompt); });
 }
 
-bool StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt) {
-    if (!app.HasLedger() || !app.RunMaintenance(0, prompt))
-        return false;
+WriteResult StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt) {
+    if (!app.HasLedger())
+        return WriteResult::Failed(FileError{FileCause::Generic, {}});
+    const WriteResult maintained = app.RunMaintenance(0, prompt);
+    if (!maintained)
+        return maintained;
     const LedgerDate now = app.Now();
     // A roll-over that could not be written leaves lastStartTime, so the next start tries again.
     if (MonthsElapsed(app.settings().lastStartTime, now) != 0 && !MonthRollOver(app))
-        return false;
+        return WriteResult::Failed(app.HasLedger() ? LastWriteError(app.ledger())
+                                                   : FileError{FileCause::Generic, {}});
     app.settings().lastStartTime = now;
-    return app.SaveSettings().ok();
+    return app.SaveSettings();
+}
+
+std::string MaintenanceFailureMessage(const std::string& path, const WriteResult& failed) {
+    if (IsTableFull(failed))
+        return "The ledger " + path + " is full: it holds " + std::to_string(kMaxTableCount) +
+               " operations, the most it can hold, so the due operations and repetitions could "
+               "not be stored. Nothing was changed.\nTo make room, export the operations, then "
+               "shorten the history (Options, History) so that the next month's roll-over folds "
+               "the old operations into the monthly archives, or delete old operations.";
+    return "The start-of-run maintenance could not be written to " + path +
+           "; the ledger is left as it was before it.\n" + failed.Message();
 }
 
 } // namespace tb

@@ -40,8 +40,13 @@ WriteResult RunMaintenance(LedgerTables& tables, const MaintenanceContext& conte
 
 // What the start-up does before the main screen: the maintenance pass over every account, the
 // month roll-over at the first start in a new month, then lastStartTime := now, saved at once so
-// a run that ends abnormally does not roll the same months over again. False when the ledger
-// could not be compacted or the settings not written.
-bool StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt);
+// a run that ends abnormally does not roll the same months over again. Each step is one change or
+// an atomic replacement: a failed step leaves the ledger as the previous one left it. The result
+// is the failed step's.
+WriteResult StartOfRunMaintenance(CTallyApp& app, DuePrompt* prompt);
+
+// What the user is told when StartOfRunMaintenance failed on the ledger at path: for a full table
+// of operations, that the ledger is full and how to make room; otherwise the file error.
+std::string MaintenanceFailureMessage(const std::string& path, const WriteResult& failed);
 
 } // namespace tb

@@ -1,6 +1,7 @@
-// The program's run. The ledger stays locked from the first open to the end, the user's work
-// goes to a working copy, and the ledger is only ever replaced atomically, so a crash at any
-// point leaves a complete ledger and, after the main screen opened, the work in the copy.
+// The program's run. The ledger and its working copy stay locked (lock files beside them) from
+// before the first open to the end of cleanup, the user's work goes to a working copy, and the
+// ledger is only ever created, changed or replaced atomically, so a crash at any point leaves a
+// complete ledger (or none yet) and, after the main screen opened, the work in the copy.
 #include "ledger/StartUp.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCheck.h"
+#include "ledger/LedgerLock.h"
 #include "ledger/Maintenance.h"
 
 namespace tb {
@@ -38,8 +40,14 @@ void CreateDocumentFolders(Platform& platform) {
         platform.files.CreateFolder(Join(platform.folders.documents, sub));
 }
 
+// The ledger the user chose, and whether a new one replaces what is there.
+struct ChosenLedger {
+    std::string path;
+    bool replace;
+};
+
 // Asks where the ledger goes (or is) and remembers it; nullopt when the user cancelled.
-std::optional<std::string> ChooseLedger(Platform& platform, StartUpScreens& screens) {
+std::optional<ChosenLedger> ChooseLedger(Platform& platform, StartUpScreens& screens) {
     const int choice = screens.FirstInstallChoice();
     const bool save = choice != kChoicePreviousData;
     if (!save) {
@@ -53,10 +61,10 @@ std::optional<std::string> ChooseLedger(Platform& platform, StartUpScreens& scre
         return std::nullopt;
     screens.HideWaitPopup();
     screens.ShowWaitPopup();
-    if (save)
-        platform.files.Remove(*chosen);
     platform.registry.WriteString(kAppRegistryKey, kDataFileValue, *chosen);
-    return chosen;
+    // A file already at a chosen save path is replaced by the new ledger once that is complete
+    // (and the lock is held), not removed now.
+    return ChosenLedger{*chosen, save};
 }
 
 bool SameBytes(Platform& platform, const std::string& a, const std::string& b) {
@@ -121,56 +129,93 @@ std::string WorkingCopyPath(const std::string& programFolder, const std::string&
     return Join(programFolder, base + "." + kWorkingCopyExtension);
 }
 
+namespace {
+
+// Puts the working copy back in one piece after its last change: opening it rolls back a
+// journal that a failed change left beside it.
+bool WorkingCopyIsWhole(Platform& platform, const std::string& workingCopy) {
+    if (!platform.files.Exists(JournalPath(workingCopy)))
+        return true;
+    CLedgerFile copy(platform.files, platform.random, workingCopy);
+    return copy.Open();
+}
+
+// Tells why the ledger cannot be used; the run then ends with status 1.
+int RefuseLedger(CTallyApp& app, StartUpScreens& screens, const std::string& ledgerPath,
+                 bool creating) {
+    screens.HideWaitPopup();
+    if (app.LastFileError().cause == FileCause::SharingViolation)
+        screens.ShowMessage(LedgerInUseMessage(ledgerPath));
+    else if (!app.LastCheckProblems().empty())
+        screens.ShowMessage(FailedChecksMessage(ledgerPath, app.LastCheckProblems()));
+    else
+        app.FatalFileError(app.LastFileError(), creating);
+    return 1;
+}
+
+} // namespace
+
 int RunProgram(CTallyApp& app, StartUpScreens& screens) {
     Platform& platform = app.platform();
     screens.ShowWaitPopup();
     auto located = LocateLedger(platform);
     CreateDocumentFolders(platform);
+    bool replace = false;
     if (!located) {
-        located = ChooseLedger(platform, screens);
-        if (!located) {
+        auto chosen = ChooseLedger(platform, screens);
+        if (!chosen) {
             screens.HideWaitPopup();
             return 0;
         }
+        located = chosen->path;
+        replace = chosen->replace;
     }
     const std::string ledgerPath = *located;
     const std::string workingCopy = WorkingCopyPath(platform.folders.program, ledgerPath);
 
-    bool created = false;
-    if (!platform.files.Exists(ledgerPath)) {
-        platform.files.CreateFolder(platform.folders.program);
-        if (!app.CreateLedger(ledgerPath)) {
-            screens.HideWaitPopup();
-            app.FatalFileError(app.LastFileError(), true);
-            return 1;
-        }
-        created = true;
-    } else if (!app.OpenLedger(ledgerPath)) {
+    // One lock from here to the last byte of cleanup covers the ledger and the working copy
+    // through every close, rename and roll-over: no other run or tool gets in between.
+    platform.files.CreateFolder(platform.folders.program);
+    LedgerLock lock;
+    if (!lock.Acquire(platform.files, {ledgerPath, workingCopy})) {
         screens.HideWaitPopup();
-        if (app.LastFileError().cause == FileCause::SharingViolation) {
+        if (lock.LastError().cause == FileCause::SharingViolation) {
             screens.ShowMessage(LedgerInUseMessage(ledgerPath));
             return 1;
         }
-        app.FatalFileError(app.LastFileError(), false);
+        app.FatalFileError(lock.LastError(), false);
         return 1;
     }
-    if (!created)
+
+    const bool create = replace || !platform.files.Exists(ledgerPath);
+    if (create ? !app.CreateLedger(ledgerPath) : !app.OpenLedger(ledgerPath))
+        return RefuseLedger(app, screens, ledgerPath, create);
+    if (!create)
         OfferInterruptedWork(app, screens, ledgerPath, workingCopy);
     if (!app.HasLedger())
         return 1;
 
-    // The maintenance saves lastStartTime at once, so a crash later in the run cannot make the
-    // next start roll the month over a second time. A roll-over that could not be written leaves
-    // the ledger as it was and is tried again at the next start.
-    StartOfRunMaintenance(app, &screens.DueOperationPrompt());
+    // Each step of the maintenance is all-or-nothing and lastStartTime is saved at once, so a
+    // crash later in the run cannot make the next start roll the month over a second time. A
+    // step that could not be written leaves the ledger as it was, is told, and is tried again at
+    // the next start; the user can still work.
+    const WriteResult maintained = StartOfRunMaintenance(app, &screens.DueOperationPrompt());
+    if (!maintained) {
+        screens.HideWaitPopup();
+        screens.ShowMessage(MaintenanceFailureMessage(ledgerPath, maintained));
+        screens.ShowWaitPopup();
+    }
+    if (!app.HasLedger() && !app.OpenLedger(ledgerPath))
+        return RefuseLedger(app, screens, ledgerPath, false);
 
-    // The ledger object stays open (and locked) for the whole run.
-    std::unique_ptr<CLedgerFile> ledgerLock = app.ReleaseLedger();
-    platform.files.CreateFolder(platform.folders.program);
+    // The ledger object stays open for the whole run, as the lock of programs that know no lock
+    // file.
+    std::unique_ptr<CLedgerFile> ledgerHeld = app.ReleaseLedger();
     if (!CopyToWorkingCopy(platform, ledgerPath, workingCopy) || !app.OpenLedger(workingCopy)) {
         screens.HideWaitPopup();
         screens.ShowMessage("The working copy " + workingCopy +
                             " could not be made; the ledger is left as it was.");
+        // The copy is this run's: the lock covers it.
         platform.files.Remove(workingCopy);
         return 1;
     }
@@ -182,14 +227,16 @@ int RunProgram(CTallyApp& app, StartUpScreens& screens) {
     const bool saved = app.SaveSettings().ok();
     app.CloseLedger();
     std::vector<std::uint8_t> work;
-    if (!saved || !ReadWholeFile(platform.files, workingCopy, work) ||
+    if (!saved || !WorkingCopyIsWhole(platform, workingCopy) ||
+        !ReadWholeFile(platform.files, workingCopy, work) ||
         !ReplaceFileAtomically(platform.files, ledgerPath, work.data(), work.size())) {
         screens.ShowMessage("Your work could not be saved to " + ledgerPath + ". It is kept in " +
                             workingCopy + " and will be offered back at the next start.");
         return 1;
     }
-    ledgerLock.reset();
+    ledgerHeld.reset();
     platform.files.Remove(workingCopy);
+    // The lock is released last, when nothing of this run is left to write or remove.
     return 0;
 }
 

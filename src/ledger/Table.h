@@ -47,6 +47,13 @@ class [[nodiscard]] WriteResult {
     std::uint32_t key_ = 0;
 };
 
+// The cause of an insert refused because its table holds the most records the format allows.
+inline constexpr FileCause kTableFullCause = FileCause::DirectoryFull;
+
+inline bool IsTableFull(const WriteResult& result) {
+    return !result.ok() && result.error().cause == kTableFullCause;
+}
+
 // The error a failed engine call left, or a generic one naming the file.
 FileError LastWriteError(const CDataFile& file);
 
@@ -118,9 +125,12 @@ template <typename Record> class Table {
         return found;
     }
 
-    // Appends the record; key 0 draws a fresh key.
+    // Appends the record; key 0 draws a fresh key. A table already at its 65,535 records fails
+    // with kTableFullCause.
     WriteResult Insert(const Record& record, std::uint32_t key = 0) {
         unsigned index = 0;
+        if (Count() >= kMaxTableCount)
+            return WriteResult::Failed(FileError{kTableFullCause, file_->Path()});
         if (!file_->Insert(TableName(id_), &record, sizeof record, &index, key))
             return WriteResult::Failed(LastWriteError(*file_));
         return WriteResult::Done(index, file_->KeyAt(index, TableName(id_)));

@@ -105,6 +105,15 @@ bool CDataFile::Open() {
     return true;
 }
 
+bool CDataFile::Sync() {
+    if (!IsOpen() || InChange())
+        return false;
+    if (file_->Sync())
+        return true;
+    FailWith(FileCause::HardwareIo, path_);
+    return false;
+}
+
 void CDataFile::Close() {
     // A change in progress has written nothing; dropping the image drops it.
     changeDepth_ = 0;

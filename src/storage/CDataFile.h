@@ -108,6 +108,9 @@ class CDataFile {
     // Closes the file; a change in progress is dropped without writing.
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
+    // Forces the open file's bytes to stable storage, whatever the SyncPolicy: before a file
+    // built elsewhere is renamed into place. Fails with LastError() filled.
+    [[nodiscard]] bool Sync();
 
     // Every operation below fails (false or 0) when the file is closed, the table is not in the
     // directory ("Datas" is not a table) or the index lies outside 1..Count.

@@ -8,9 +8,15 @@
 #include <sstream>
 
 #include "app/tbk/TbkTool.h"
+#include "ledger/CTallyApp.h"
 #include "ledger/DefaultRows.h"
+#include "ledger/RecordText.h"
 #include "ledger/Records.h"
+#include "ledger/StartUp.h"
 #include "support/FakePlatform.h"
+#include "support/FaultyFileSystem.h"
+#include "support/FullLedger.h"
+#include "support/ScriptedScreens.h"
 
 namespace tb {
 namespace {
@@ -322,6 +328,131 @@ TEST_F(TbkTool, RejectsBadDatesAndMissingFiles) {
     Result missing = Run({"dump", Path("missing.tbk")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("Code erreur: K 2"), std::string::npos);
+}
+
+TEST_F(TbkTool, MaintainRefusesADamagedOrFullLedgerAndChangesNothing) {
+    testing::FakePlatform fake;
+    const std::string damaged = Path("damaged.tbk");
+    const std::string full = Path("full.tbk");
+    {
+        CTallyApp app(fake.platform());
+        ASSERT_TRUE(app.CreateLedger(damaged));
+        OperationRecord orphan{};
+        orphan.accountKey = 4242;
+        orphan.modeKey = app.tables().modes.KeyAt(1);
+        orphan.typeKey = app.tables().expenseTypes.KeyAt(1);
+        ASSERT_TRUE(app.AddOperation(orphan));
+
+        ASSERT_TRUE(app.CreateLedger(full));
+        AccountRecord account{};
+        StoreText(account.name, "Bank");
+        const WriteResult added = app.AddAccount(account);
+        ASSERT_TRUE(added);
+        OperationRecord filler = orphan;
+        filler.accountKey = added.key();
+        filler.modeKey = app.tables().modes.KeyAt(1);
+        filler.typeKey = app.tables().expenseTypes.KeyAt(1);
+        filler.flags = kOpEffective;
+        filler.date = testing::Date(2004, 3, 1);
+        OperationRecord series = filler;
+        series.flags = kOpEffective | kOpRepetitive;
+        series.date = series.firstDate = testing::Date(2004, 2, 1);
+        series.repeatRule = kPeriodMonth | kRepeatIndefinitely;
+        ASSERT_TRUE(testing::FillOperations(app, series, filler));
+    }
+    struct Case {
+        std::string path;
+        std::string told;
+    };
+    for (const Case& c :
+         {Case{damaged, "account key 4242 does not exist"}, Case{full, full + " is full"}}) {
+        SCOPED_TRACE(c.path);
+        const std::string before = ReadFile(c.path);
+        Result maintain = Run({"maintain", c.path});
+        EXPECT_EQ(maintain.status, 1);
+        EXPECT_NE(maintain.err.find(c.told), std::string::npos) << maintain.err;
+        EXPECT_EQ(ReadFile(c.path), before);
+    }
+}
+
+// A run held at each point where it has the ledger closed, renamed or being replaced: a second
+// instance, tbk maintain and tbk create --force are refused there and change nothing.
+TEST_F(TbkTool, TheLockHoldsAcrossTheWholeRun) {
+    testing::FakePlatform fake;
+    const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
+    const std::string copy = WorkingCopyPath(fake.platform().folders.program, ledger);
+    {
+        testing::ScriptedScreens first;
+        first.file = ledger;
+        CTallyApp app(fake.platform());
+        ASSERT_EQ(RunProgram(app, first), 0);
+    }
+    // The held run is the first of a new month: it rolls the ledger over.
+    fake.clock().Set(testing::Date(2004, 4, 6, 9));
+
+    std::vector<std::string> heldAt;
+    auto intrude = [&](const std::string& point) {
+        SCOPED_TRACE(point);
+        heldAt.push_back(point);
+        const std::string ledgerBefore = ReadFile(ledger);
+        const bool hadCopy = fake.files().Exists(copy);
+        const std::string copyBefore = hadCopy ? ReadFile(copy) : std::string();
+
+        testing::ScriptedScreens second;
+        second.file = ledger;
+        CTallyApp other(fake.platform());
+        EXPECT_EQ(RunProgram(other, second), 1);
+        EXPECT_EQ(second.messages, std::vector<std::string>{LedgerInUseMessage(ledger)});
+        EXPECT_EQ(second.shown, std::vector<std::string>{});
+        const std::string root = fake.root().path();
+        for (std::vector<std::string> args :
+             {std::vector<std::string>{"maintain", ledger},
+              std::vector<std::string>{"create", "--force", ledger}}) {
+            args.insert(args.begin(), {"--root", root, "--now", "2004-05-01"});
+            Result refused = Tbk(args);
+            EXPECT_EQ(refused.status, 1) << args[4];
+            EXPECT_NE(refused.err.find("in use"), std::string::npos) << refused.err;
+        }
+        EXPECT_TRUE(ReadFile(ledger) == ledgerBefore) << "the held ledger was changed";
+        EXPECT_EQ(fake.files().Exists(copy), hadCopy);
+        if (hadCopy) {
+            EXPECT_TRUE(ReadFile(copy) == copyBefore) << "the working copy was changed";
+        }
+    };
+
+    testing::FaultyFileSystem files(fake.files());
+    int renamesOfTheLedger = 0;
+    files.beforeEachCall = [&](const char* call) {
+        if (std::string(call) != "after Rename")
+            return;
+        if (files.trace.back() == "Rename TallyBase.tbk.rollover")
+            intrude("the roll-over's new ledger compacted, not yet renamed in");
+        if (files.trace.back() == "Rename TallyBase.tbk")
+            intrude(++renamesOfTheLedger == 1 ? "the rolled ledger just renamed in"
+                                              : "the work just copied back, run not ended");
+    };
+    Platform& real = fake.platform();
+    Platform platform{files,           real.registry, real.clock,      real.random,  real.process,
+                      real.programEnd, real.password, real.inputPanel, real.folders, real.regional};
+    testing::ScriptedScreens held;
+    held.work = [&](CTallyApp& app) {
+        intrude("the main screen");
+        AccountRecord account{};
+        StoreText(account.name, "Bank");
+        ASSERT_TRUE(app.AddAccount(account));
+    };
+    {
+        CTallyApp app(platform);
+        EXPECT_EQ(RunProgram(app, held), 0);
+    }
+    EXPECT_EQ(heldAt,
+              (std::vector<std::string>{"the roll-over's new ledger compacted, not yet renamed in",
+                                        "the rolled ledger just renamed in", "the main screen",
+                                        "the work just copied back, run not ended"}));
+    EXPECT_EQ(Run({"check", ledger}).out, "ok\n");
+    auto json = nlohmann::json::parse(Run({"dump", "--json", ledger}).out);
+    EXPECT_EQ(json["tables"]["A"].size(), 1u) << "the held run's work is in";
+    EXPECT_EQ(json["tables"]["I"][0]["lastStartTime"]["iso"], "2004-04-06T09:00:00");
 }
 
 } // namespace

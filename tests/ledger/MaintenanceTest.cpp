@@ -149,10 +149,14 @@ TEST_F(Maintenance, APassThatCannotStoreEverythingChangesNothing) {
     // pass must not end the series nor store a part of it.
     OperationRecord op = ledger.Repeating(ledger.Expense(quiet, 12, Date(2004, 1, 10)),
                                           kPeriodMonth | kRepeatIndefinitely, 0);
+    // Sound references, so that the reopened ledger passes the ledger checks.
     op.typeKey = car;
+    op.modeKey = app.tables().modes.KeyAt(1);
     const std::uint32_t series = ledger.AddSeries(op);
     OperationRecord filler = ledger.Expense(quiet, 1, Date(2004, 3, 1));
     filler.flags = kOpEffective;
+    filler.typeKey = car;
+    filler.modeKey = op.modeKey;
     Table<OperationRecord>& operations = app.tables().operations;
     const WriteResult filled = app.tables().Apply([&] {
         WriteResult result = operations.Reserve(kMaxTableCount - 1 - operations.Count());

@@ -133,7 +133,12 @@ TEST_F(RecordServices, DeletingOneTransferHalfDeletesBoth) {
 TEST_F(RecordServices, ReopenedLedgerKeepsSettingsAndCounts) {
     app.settings().historyMonths = 7;
     ASSERT_TRUE(app.SaveSettings().ok());
-    ASSERT_TRUE(app.AddOperation(Operation(1, 5)));
+    AccountRecord account{};
+    StoreText(account.name, "Bank");
+    OperationRecord op = Operation(app.AddAccount(account).key(), 5);
+    op.modeKey = app.tables().modes.KeyAt(1);
+    op.typeKey = app.tables().expenseTypes.KeyAt(1);
+    ASSERT_TRUE(app.AddOperation(op));
     const std::string path = app.ledger().Path();
     app.CloseLedger();
     ASSERT_TRUE(app.OpenLedger(path));

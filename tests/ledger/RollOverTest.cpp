@@ -172,14 +172,21 @@ TEST_F(RollOver, LeavesTheLedgerAsItWasWhenTheNewOneCannotBeWritten) {
 }
 
 TEST_F(RollOver, StartUpRollsOverOncePerMonthAndSavesTheStart) {
+    // Operations with a mode and a type, so that the reopened ledger passes the ledger checks.
+    auto expense = [&](Amount amount, LedgerDate date) {
+        OperationRecord op = ledger.Expense(account, amount, date);
+        op.modeKey = app.tables().modes.KeyAt(1);
+        op.typeKey = app.tables().expenseTypes.KeyAt(1);
+        return op;
+    };
     SetArchive(account, 0, 100);
-    ledger.Add(ledger.Expense(account, 30, Date(2004, 2, 15)));
+    ledger.Add(expense(30, Date(2004, 2, 15)));
     ASSERT_TRUE(StartOfRunMaintenance(app, nullptr));
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));
     EXPECT_EQ(app.settings().lastStartTime, Date(2004, 6, 2, 9));
 
     // A later start in the same month, with an operation that is now old enough.
-    ledger.Add(ledger.Expense(account, 6, Date(2004, 2, 16)));
+    ledger.Add(expense(6, Date(2004, 2, 16)));
     SetNow(Date(2004, 6, 29, 9));
     ASSERT_TRUE(StartOfRunMaintenance(app, nullptr));
     EXPECT_EQ(Archive(), Slots({{1, 100}, {4, -30}}));

@@ -10,51 +10,14 @@
 #include "ledger/RecordText.h"
 #include "ledger/StartUp.h"
 #include "support/FakePlatform.h"
+#include "support/FullLedger.h"
+#include "support/ScriptedScreens.h"
 
 namespace tb {
 namespace {
 
 using testing::FakePlatform;
-
-// Screens answered from queues; records what was shown.
-class ScriptedScreens final : public StartUpScreens {
-  public:
-    void ShowWaitPopup() override { ++waitPopups; }
-    void HideWaitPopup() override {}
-    int FirstInstallChoice() override {
-        shown.push_back("first-install");
-        return choice;
-    }
-    std::optional<std::string> ChooseLedgerFile(bool save, const std::string& folder,
-                                                const std::string& defaultName) override {
-        shown.push_back(save ? "save-file" : "open-file");
-        chooserFolder = folder;
-        chooserDefault = defaultName;
-        return file;
-    }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& text) override {
-        questions.push_back(text);
-        return answerYes;
-    }
-    DuePrompt& DueOperationPrompt() override { return keepAll; }
-    void RunMainScreen(CTallyApp& app) override {
-        shown.push_back("main");
-        if (work)
-            work(app);
-    }
-
-    int choice = kChoiceFirstInstall;
-    std::optional<std::string> file;
-    bool answerYes = false;
-    std::function<void(CTallyApp&)> work;
-    std::vector<std::string> shown, messages, questions;
-    std::string chooserFolder, chooserDefault;
-    int waitPopups = 0;
-
-  private:
-    KeepAllDuePrompt keepAll;
-};
+using testing::ScriptedScreens;
 
 class StartUpRun : public ::testing::Test {
   protected:
@@ -240,6 +203,70 @@ TEST_F(StartUpRun, FailedCopyBackKeepsTheLedgerAndTheWorkForTheNextStart) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(screens.questions.size(), 1u);
     EXPECT_EQ(Operations(LedgerPath()), 1u);
+}
+
+TEST_F(StartUpRun, DamagedLedgerIsLeftUntouchedAndTheCheckIsShown) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    {
+        CTallyApp app(fake.platform());
+        ASSERT_TRUE(app.OpenLedger(LedgerPath()));
+        OperationRecord orphan{};
+        orphan.accountKey = 4242;
+        orphan.modeKey = app.tables().modes.KeyAt(1);
+        orphan.typeKey = app.tables().expenseTypes.KeyAt(1);
+        ASSERT_TRUE(app.AddOperation(orphan));
+    }
+    std::vector<std::uint8_t> before, after;
+    ASSERT_TRUE(ReadWholeFile(fake.files(), LedgerPath(), before));
+    screens = ScriptedScreens{};
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(screens.shown, std::vector<std::string>{});
+    ASSERT_EQ(screens.messages.size(), 1u);
+    EXPECT_NE(screens.messages[0].find("\"tbk check " + LedgerPath() + "\" says:"),
+              std::string::npos);
+    EXPECT_NE(screens.messages[0].find("account key 4242 does not exist"), std::string::npos);
+    ASSERT_TRUE(ReadWholeFile(fake.files(), LedgerPath(), after));
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fake.files().Exists(WorkingCopy()));
+}
+
+TEST_F(StartUpRun, FullLedgerTellsHowToMakeRoomAndKeepsItsSeries) {
+    screens.file = LedgerPath();
+    ASSERT_EQ(Run(), 0);
+    {
+        CTallyApp app(fake.platform());
+        ASSERT_TRUE(app.OpenLedger(LedgerPath()));
+        AccountRecord account{};
+        StoreText(account.name, "Bank");
+        const WriteResult added = app.AddAccount(account);
+        ASSERT_TRUE(added);
+        OperationRecord filler{};
+        filler.accountKey = added.key();
+        filler.modeKey = app.tables().modes.KeyAt(1);
+        filler.typeKey = app.tables().expenseTypes.KeyAt(1);
+        filler.flags = kOpEffective;
+        filler.date = testing::Date(2004, 3, 1);
+        OperationRecord series = filler;
+        series.flags = kOpEffective | kOpRepetitive;
+        series.date = series.firstDate = testing::Date(2004, 2, 1);
+        series.repeatRule = kPeriodMonth | kRepeatIndefinitely;
+        ASSERT_TRUE(testing::FillOperations(app, series, filler));
+    }
+    screens = ScriptedScreens{};
+    EXPECT_EQ(Run(), 0) << "the user can still work, e.g. delete old operations";
+    EXPECT_EQ(screens.shown, std::vector<std::string>{"main"});
+    ASSERT_EQ(screens.messages.size(), 1u);
+    EXPECT_NE(screens.messages[0].find(LedgerPath() + " is full"), std::string::npos);
+    EXPECT_NE(screens.messages[0].find("export"), std::string::npos);
+    EXPECT_NE(screens.messages[0].find("Nothing was changed"), std::string::npos);
+    CLedgerFile file(fake.files(), fake.platform().random, LedgerPath());
+    ASSERT_TRUE(file.Open());
+    const LedgerTables tables(file);
+    EXPECT_EQ(tables.operations.Count(), kMaxTableCount);
+    const auto series = tables.operations.At(1);
+    ASSERT_TRUE(series);
+    EXPECT_TRUE(series->flags & kOpRepetitive) << "the series goes on once there is room";
 }
 
 } // namespace

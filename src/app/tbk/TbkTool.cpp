@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "app/tbk/ReadBankCommand.h"
@@ -11,7 +12,9 @@
 #include "ledger/CTallyApp.h"
 #include "ledger/CurrencyCodes.h"
 #include "ledger/LedgerCheck.h"
+#include "ledger/LedgerLock.h"
 #include "ledger/Maintenance.h"
+#include "ledger/StartUp.h"
 
 namespace tb {
 
@@ -109,6 +112,9 @@ class Tool {
             err_ << "tbk: " << options_.file << " exists; use --force to replace it\n";
             return 1;
         }
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CTallyApp app(platform());
         if (!app.CreateLedger(options_.file)) {
             err_ << FileErrorMessage(app.LastFileError(), true) << "\n";
@@ -134,6 +140,10 @@ class Tool {
 
     int Check() {
         std::vector<std::string> problems;
+        // Opening may roll back a journal: that is a write, so it waits for the lock.
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CLedgerFile file(platform().files, platform().random, options_.file);
         if (file.Open()) {
             problems = CheckLedger(file);
@@ -156,7 +166,7 @@ class Tool {
 
     int Balance(std::optional<LedgerDate> at) {
         CTallyApp app(platform());
-        if (!OpenApp(app))
+        if (!OpenForReading(app))
             return 1;
         const LedgerDate instant = at.value_or(app.Now());
         json lines = json::array();
@@ -183,14 +193,17 @@ class Tool {
     }
 
     int Maintain() {
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
         CTallyApp app(platform());
         if (!OpenApp(app))
             return 1;
         const unsigned before = app.counts().operations;
         KeepAllDuePrompt keepAll;
-        if (!StartOfRunMaintenance(app, &keepAll)) {
-            err_ << "tbk: the month roll-over or the start time could not be written to "
-                 << options_.file << "; the ledger is left as it was before them\n";
+        const WriteResult maintained = StartOfRunMaintenance(app, &keepAll);
+        if (!maintained) {
+            err_ << "tbk: " << MaintenanceFailureMessage(options_.file, maintained) << "\n";
             return 1;
         }
         out_ << "maintained " << options_.file << ": " << before << " operations before, "
@@ -202,7 +215,38 @@ class Tool {
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
-        err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
+        if (!app.LastCheckProblems().empty())
+            err_ << "tbk: " << FailedChecksMessage(options_.file, app.LastCheckProblems()) << "\n";
+        else if (app.LastFileError().cause == FileCause::SharingViolation)
+            err_ << "tbk: " << LedgerInUseMessage(options_.file) << "\n";
+        else
+            err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
+        return false;
+    }
+
+    // For commands that only read: a ledger that fails the ledger checks is still reported on,
+    // since nothing is written to it.
+    bool OpenForReading(CTallyApp& app) {
+        auto file =
+            std::make_unique<CLedgerFile>(platform().files, platform().random, options_.file);
+        if (!file->Open()) {
+            err_ << FileErrorMessage(file->LastError(), false) << "\n";
+            return false;
+        }
+        if (app.AdoptLedger(std::move(file)))
+            return true;
+        err_ << FileErrorMessage(FileError{FileCause::InvalidFile, options_.file}, false) << "\n";
+        return false;
+    }
+
+    // The lock a running Tallybook holds on the ledger; refused (with the reason) while it does.
+    bool Lock(LedgerLock& lock) {
+        if (lock.Acquire(platform().files, {options_.file}))
+            return true;
+        if (lock.LastError().cause == FileCause::SharingViolation)
+            err_ << "tbk: " << LedgerInUseMessage(options_.file) << "\n";
+        else
+            err_ << FileErrorMessage(lock.LastError(), false) << "\n";
         return false;
     }
 
