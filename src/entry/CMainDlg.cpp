@@ -398,31 +398,39 @@ EntryForm CMainDlg::ReadForm() const {
 void CMainDlg::OnValidate() {
     const EntryForm form = ReadForm();
     BuiltOperation built = BuildOperation(app_, form);
-    std::uint32_t key = 0;
     if (built.fault != EntryFault::None)
         return MessageBox(LoadString(EntryFaultMessage(built.fault)));
-    // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (!StoreOperation(app_, built.record, key).ok())
-        return;
-    const OperationRecord& source = built.record;
-    AlertBalance(source.accountKey);
-    if (app_.EffectiveDate(source) <= EndOfDay(app_.Now()))
-        ShowBudgetGauge(source.typeKey, (source.flags & kOpIncome) != 0);
     if (form.kind == OperationKind::Transfer)
-        StoreTransferDestination(key, DestinationAccountKey(app_, form));
+        return StoreTransfer(built.record, DestinationAccountKey(app_, form));
+    std::uint32_t key = 0;
+    // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
+    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
+        return MessageBox(stored.Message());
+    AfterStoring(built.record);
     ResetForm();
 }
 
-void CMainDlg::StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t accountKey) {
+void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
+    // The income type is asked first: both halves are then stored in one change.
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
                           [this] { return RunTypeList(backend(), app_, true); });
     picker.DoModal();
     OperationRecord destination{};
-    if (!StoreDestinationHalf(app_, sourceKey, picker.chosenTypeKey(), accountKey, destination)
-             .ok())
-        return;
+    std::uint32_t sourceKey = 0;
+    const WriteResult stored =
+        tb::StoreTransfer(app_, source, picker.chosenTypeKey(), accountKey, destination, sourceKey);
+    if (!stored)
+        return MessageBox(stored.Message());
+    AfterStoring(source);
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
+    ResetForm();
+}
+
+void CMainDlg::AfterStoring(const OperationRecord& operation) {
+    AlertBalance(operation.accountKey);
+    if (app_.EffectiveDate(operation) <= EndOfDay(app_.Now()))
+        ShowBudgetGauge(operation.typeKey, (operation.flags & kOpIncome) != 0);
 }
 
 void CMainDlg::AlertBalance(std::uint32_t accountKey) {

@@ -49,7 +49,9 @@ class CMainDlg final : public ScreenFrame {
     void OnSecurity();
     EntryForm ReadForm() const;
     void OnValidate();
-    void StoreTransferDestination(std::uint32_t sourceKey, std::uint32_t accountKey);
+    void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
+    // The balance alert and the budget gauge after an operation is stored.
+    void AfterStoring(const OperationRecord& operation);
     void AlertBalance(std::uint32_t accountKey);
     void ShowBudgetGauge(std::uint32_t typeKey, bool income);
     void ResetForm();

@@ -161,30 +161,55 @@ WriteResult StoreOperation(CTallyApp& app, OperationRecord& operation, std::uint
     return maintained ? stored : maintained;
 }
 
-WriteResult StoreDestinationHalf(CTallyApp& app, std::uint32_t sourceKey,
-                                 std::uint32_t incomeTypeKey, std::uint32_t destinationAccountKey,
-                                 OperationRecord& destination) {
-    Table<OperationRecord>& operations = app.tables().operations;
-    OperationRecord source{};
-    if (!operations.ReadKey(sourceKey, source))
-        return WriteResult::Failed(FileError{FileCause::Generic, {}});
-    destination = source;
-    destination.typeKey = incomeTypeKey;
-    destination.flags |= kOpIncome;
-    destination.twinKey = sourceKey;
-    destination.accountKey = destinationAccountKey;
-    // Both halves name each other, or neither is changed.
-    const WriteResult stored = app.tables().Apply([&] {
-        WriteResult inserted = operations.Insert(destination);
+namespace {
+
+// Inserts the operation; a repetitive one becomes its own series. Inside a change.
+WriteResult InsertWithSeries(Table<OperationRecord>& operations, OperationRecord& operation) {
+    WriteResult inserted = operations.Insert(operation);
+    if (!inserted || !(operation.flags & kOpRepetitive))
+        return inserted;
+    operation.seriesKey = inserted.key();
+    WriteResult rewritten = operations.Rewrite(inserted.index(), operation);
+    return rewritten ? inserted : rewritten;
+}
+
+} // namespace
+
+WriteResult StoreTransfer(CTallyApp& app, OperationRecord& source, std::uint32_t incomeTypeKey,
+                          std::uint32_t destinationAccountKey, OperationRecord& destination,
+                          std::uint32_t& sourceKey) {
+    sourceKey = 0;
+    LedgerTables& tables = app.tables();
+    Table<OperationRecord>& operations = tables.operations;
+    const WriteResult stored = tables.Apply([&] {
+        WriteResult inserted = InsertWithSeries(operations, source);
         if (!inserted)
             return inserted;
-        source.twinKey = inserted.key();
-        WriteResult linked = operations.RewriteKey(sourceKey, source);
+        OperationRecord fee{};
+        if (app.BankFeeFor(source, fee)) {
+            if (WriteResult feeStored = operations.Insert(fee); !feeStored)
+                return feeStored;
+        }
+        destination = source;
+        destination.typeKey = incomeTypeKey;
+        destination.flags |= kOpIncome;
+        destination.twinKey = inserted.key();
+        destination.accountKey = destinationAccountKey;
+        WriteResult other = operations.Insert(destination);
+        if (!other)
+            return other;
+        source.twinKey = other.key();
+        WriteResult linked = operations.RewriteKey(inserted.key(), source);
         return linked ? inserted : linked;
     });
     if (!stored)
         return stored;
-    const WriteResult maintained = app.RunMaintenance(destinationAccountKey, nullptr);
+    sourceKey = stored.key();
+    // Both halves are stored before either account's pass, so both series generate their
+    // occurrences and the generated halves pair up.
+    WriteResult maintained = app.RunMaintenance(source.accountKey, nullptr);
+    if (maintained)
+        maintained = app.RunMaintenance(destinationAccountKey, nullptr);
     return maintained ? stored : maintained;
 }
 

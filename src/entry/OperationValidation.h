@@ -50,14 +50,15 @@ std::uint32_t DestinationAccountKey(CTallyApp& app, const EntryForm& form);
 LedgerDate EarliestEntryDate(CTallyApp& app, std::uint32_t sourceKey, std::uint32_t destinationKey);
 
 // Stores a new operation: inserted (a repetitive one made its own series), its bank fee added,
-// then the maintenance pass of its account. False, with nothing stored, when it cannot be added.
+// then the maintenance pass of its account, as one change; on failure nothing is stored.
 WriteResult StoreOperation(CTallyApp& app, OperationRecord& operation, std::uint32_t& key);
 
-// Stores the destination half of a stored transfer source: a copy of the source as stored, with
-// the income flag, the income type, the destination account and the source as twin; the source
-// then points at it. Runs the destination account's maintenance. False when it cannot be added.
-WriteResult StoreDestinationHalf(CTallyApp& app, std::uint32_t sourceKey,
-                                 std::uint32_t incomeTypeKey, std::uint32_t destinationAccountKey,
-                                 OperationRecord& destination);
+// Stores a transfer whole: the source half (its series key, its fee) and the destination half — a
+// copy of the source with the income flag, the income type and the destination account — naming
+// each other, in one change; then the maintenance of both accounts, once both halves are there.
+// On failure nothing is stored. sourceKey receives the source half's key.
+WriteResult StoreTransfer(CTallyApp& app, OperationRecord& source, std::uint32_t incomeTypeKey,
+                          std::uint32_t destinationAccountKey, OperationRecord& destination,
+                          std::uint32_t& sourceKey);
 
 } // namespace tb

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
-#include "ledger/Budgets.h"
 #include "entry/AccountRules.h"
 #include "frame/CQuickPopupDlg.h"
+#include "ledger/Budgets.h"
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
@@ -190,6 +190,33 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     ExpectSoundLedger();
 }
 
+TEST_F(OperationValidationTest, RepetitiveTransferDatedInThePastRepeatsOnBothSides) {
+    // A daily transfer of 10 from A to B dated 3 March, five repetitions, entered on 5 March.
+    const std::uint32_t a = ledger.AddAccount("A");
+    const std::uint32_t b = ledger.AddAccount("B");
+    OperationRecord source{};
+    source.accountKey = a;
+    source.amount = 10;
+    source.flags = kOpTransfer | kOpRepetitive;
+    source.typeKey = ledger.KeyOf(kExpenseTypeTable, "Car");
+    source.date = Date(2004, 3, 3);
+    source.firstDate = source.date;
+    source.repeatRule = kPeriodDay;
+    source.repeatsLeft = 5;
+    OperationRecord destination{};
+    std::uint32_t key = 0;
+    ASSERT_TRUE(
+        StoreTransfer(app, source, ledger.KeyOf(kIncomeTypeTable, "Salary"), b, destination, key));
+    EXPECT_EQ(destination.seriesKey, key);
+
+    fake.clock().Set(Date(2004, 3, 12, 9));
+    ASSERT_TRUE(app.RunMaintenance(0, nullptr));
+    EXPECT_EQ(app.Balance(a, Date(2004, 3, 12, 23)), -60.0f);
+    EXPECT_EQ(app.Balance(b, Date(2004, 3, 12, 23)), 60.0f);
+    EXPECT_EQ(Operations().size(), 12u);
+    ExpectSoundLedger(); // every generated half names its twin and back
+}
+
 TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
     ledger.AddAccount("A");
     ledger.AddAccount("B", {.created = Date(2004, 3, 1), .defaultMode = "Cash"});
@@ -317,7 +344,9 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
     Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Cancel());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
-    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), ledger.KeyOf(kExpenseTypeTable, "Car"), false), 60);
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(),
+                                 ledger.KeyOf(kExpenseTypeTable, "Car"), false),
+              60);
 }
 
 TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
@@ -389,11 +418,15 @@ TEST_F(OperationValidationTest, SumTypeOperationsCountsMatchingOperationsInTheRe
     dollars.date = Date(2004, 3, 3);
     ASSERT_TRUE(app.AddOperation(dollars));
     const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
-    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1, 12), Date(2004, 3, 5), false),
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1, 12),
+                                      Date(2004, 3, 5), false),
                     -31.0f);
-    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), a, car, Date(2004, 3, 1), Date(2004, 3, 5), false),
+    EXPECT_FLOAT_EQ(SumTypeOperations(app.tables(), app.Terms(), a, car, Date(2004, 3, 1),
+                                      Date(2004, 3, 5), false),
                     -11.0f);
-    EXPECT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1), Date(2004, 3, 5), true), 0.0f);
+    EXPECT_EQ(SumTypeOperations(app.tables(), app.Terms(), 0, car, Date(2004, 3, 1),
+                                Date(2004, 3, 5), true),
+              0.0f);
 }
 
 } // namespace
