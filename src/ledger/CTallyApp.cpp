@@ -116,6 +116,21 @@ bool CTallyApp::OpenLedger(const std::string& path) {
     return true;
 }
 
+bool CTallyApp::OpenLedgerForReading(const std::string& path) {
+    CloseLedger();
+    lastCheckProblems_.clear();
+    auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
+    if (!ledger->Open()) {
+        lastFileError_ = ledger->LastError();
+        return false;
+    }
+    if (!AdoptLedger(std::move(ledger))) {
+        lastFileError_ = FileError{FileCause::InvalidFile, path};
+        return false;
+    }
+    return true;
+}
+
 bool CTallyApp::AdoptLedger(std::unique_ptr<CLedgerFile> ledger) {
     CloseLedger();
     ledger_ = std::move(ledger);

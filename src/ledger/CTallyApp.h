@@ -57,6 +57,9 @@ class CTallyApp {
     // fails the checks is closed again without a write: FileCause::InvalidFile, the problems in
     // LastCheckProblems().
     [[nodiscard]] bool OpenLedger(const std::string& path);
+    // Opens a ledger for reports that write nothing: one that fails the ledger checks is still
+    // opened. False (with LastFileError) when it cannot be opened or has no settings row.
+    [[nodiscard]] bool OpenLedgerForReading(const std::string& path);
     void CloseLedger();
     // Hands over the open ledger object (still open, so its lock stays held); the application
     // is left without a ledger.

@@ -227,15 +227,9 @@ class Tool {
     // For commands that only read: a ledger that fails the ledger checks is still reported on,
     // since nothing is written to it.
     bool OpenForReading(CTallyApp& app) {
-        auto file =
-            std::make_unique<CLedgerFile>(platform().files, platform().random, options_.file);
-        if (!file->Open()) {
-            err_ << FileErrorMessage(file->LastError(), false) << "\n";
-            return false;
-        }
-        if (app.AdoptLedger(std::move(file)))
+        if (app.OpenLedgerForReading(options_.file))
             return true;
-        err_ << FileErrorMessage(FileError{FileCause::InvalidFile, options_.file}, false) << "\n";
+        err_ << FileErrorMessage(app.LastFileError(), false) << "\n";
         return false;
     }
 
