@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LargeLedger.h"
-#include "platform/Platform.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/Random.h"
+#include "GeneratedLedger.h"
 #include "storage/CLedgerFile.h"
 
 namespace {
@@ -17,43 +14,12 @@ namespace {
 constexpr std::size_t kOperationSize = 112;
 constexpr unsigned kOperationsPerChange = 100;
 
-// The large ledger, built once per process in a temporary folder removed at exit.
-class JournalBenchLedger {
-  public:
-    static JournalBenchLedger& Get() {
-        static JournalBenchLedger ledger;
-        return ledger;
-    }
-    // A fresh copy of the large ledger to change, on the same disk as the generated one.
-    std::string Copy(const char* name) const {
-        const std::string copy = folder_ + "/" + name;
-        std::filesystem::copy_file(path_, copy, std::filesystem::copy_options::overwrite_existing);
-        return copy;
-    }
-    tb::PosixFileSystem files;
-    tb::MersenneRandom random{2004};
-
-  private:
-    JournalBenchLedger() {
-        // Beside the build rather than in /tmp, which may be a memory file system where fsync
-        // costs nothing.
-        std::string pattern =
-            (std::filesystem::current_path() / "tb-journal-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string(".");
-        path_ = folder_ + "/large.tbk";
-        tb::SystemPlatform system(tb::ResolveFolders(folder_, [](const char*) { return nullptr; }),
-                                  tb::ParseIsoDate("2026-12-16T12:00"));
-        if (!tb::MakeLargeLedger(system.platform(), path_))
-            std::abort();
-    }
-    ~JournalBenchLedger() {
-        std::error_code ec;
-        if (folder_ != ".")
-            std::filesystem::remove_all(folder_, ec);
-    }
-    std::string folder_;
-    std::string path_;
-};
+// The large ledger, built once per process beside the build rather than in /tmp, which may be a
+// memory file system where fsync costs nothing.
+tb::GeneratedLedger& Large() {
+    static tb::GeneratedLedger ledger(std::filesystem::current_path());
+    return ledger;
+}
 
 tb::SyncPolicy PolicyOf(const benchmark::State& state) {
     return state.range(0) ? tb::SyncPolicy::Durable : tb::SyncPolicy::OrderOnly;
@@ -66,7 +32,7 @@ const char* PolicyName(const benchmark::State& state) {
 // One operation inserted into the full-size J, a change of its own. The last operation is
 // deleted first (untimed, OrderOnly) so J has a free slot and never grows.
 void BM_JournaledInsert(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("insert.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -87,7 +53,7 @@ BENCHMARK(BM_JournaledInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One operation rewritten in place, a change of its own, spread over the table.
 void BM_JournaledRewrite(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("rewrite.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -105,7 +71,7 @@ BENCHMARK(BM_JournaledRewrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A change of 100 rewrites committed at once; the time per iteration is per change.
 void BM_ChangeOfHundredRewrites(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("change.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -130,7 +96,7 @@ BENCHMARK(BM_ChangeOfHundredRewrites)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosec
 // What a change costs in memory work: BeginChange, one rewrite, RollbackChange (the undo log of
 // the rewritten bytes), nothing written.
 void BM_UndoLogOfOneRewrite(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("undo.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -145,7 +111,7 @@ BENCHMARK(BM_UndoLogOfOneRewrite)->Unit(benchmark::kMicrosecond);
 
 // The yardstick the undo log replaces: copying the whole image at each BeginChange.
 void BM_CopyOfWholeImage(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     const std::vector<std::uint8_t> image(std::filesystem::file_size(large.Copy("image.tbk")), 1);
     for (auto _ : state) {
         std::vector<std::uint8_t> copy = image;
@@ -158,7 +124,7 @@ BENCHMARK(BM_CopyOfWholeImage)->Unit(benchmark::kMicrosecond);
 // A growth of A by one slot: it moves J's neighbours and the whole data area, so the journal
 // holds the whole tail of the file.
 void BM_JournaledGrowthOfWholeTail(benchmark::State& state) {
-    JournalBenchLedger& large = JournalBenchLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("growth.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");

@@ -6,55 +6,21 @@
 #include <unistd.h>
 #include <vector>
 
-#include "LargeLedger.h"
-#include "platform/Platform.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/Random.h"
+#include "GeneratedLedger.h"
 #include "storage/CLedgerFile.h"
 
 namespace {
 
 constexpr std::size_t kOperationSize = 112;
 
-// The large ledger, built once per process in a temporary folder removed at exit.
-class LargeLedger {
-  public:
-    static LargeLedger& Get() {
-        static LargeLedger ledger;
-        return ledger;
-    }
-    const std::string& path() const { return path_; }
-    // A fresh copy of the large ledger to change.
-    std::string Copy(const char* name) const {
-        const std::string copy = folder_ + "/" + name;
-        std::filesystem::copy_file(path_, copy, std::filesystem::copy_options::overwrite_existing);
-        return copy;
-    }
-    tb::PosixFileSystem files;
-    tb::MersenneRandom random{2004};
-
-  private:
-    LargeLedger() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tb-bench-XXXXXX").string();
-        folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-        path_ = folder_ + "/large.tbk";
-        // The shared generator: default rows, 10 accounts, 65,535 operations.
-        tb::SystemPlatform system(tb::ResolveFolders(folder_, [](const char*) { return nullptr; }),
-                                  tb::ParseIsoDate("2026-12-16T12:00"));
-        if (!tb::MakeLargeLedger(system.platform(), path_))
-            std::abort();
-    }
-    ~LargeLedger() {
-        std::error_code ec;
-        if (folder_ != "/tmp")
-            std::filesystem::remove_all(folder_, ec);
-    }
-    std::string folder_;
-    std::string path_;
-};
+// The large ledger, built once per process.
+tb::GeneratedLedger& Large() {
+    static tb::GeneratedLedger ledger(std::filesystem::temp_directory_path());
+    return ledger;
+}
 
 void BM_Open(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     for (auto _ : state) {
         tb::CLedgerFile ledger(large.files, large.random, large.path());
         if (!ledger.Open())
@@ -65,7 +31,7 @@ void BM_Open(benchmark::State& state) {
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 
 void BM_ReadEveryOperation(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.path());
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -83,7 +49,7 @@ BENCHMARK(BM_ReadEveryOperation)->Unit(benchmark::kMillisecond);
 
 // The yardstick for BM_ReadEveryOperation: one read() of the whole file into memory.
 void BM_PlainReadOfWholeFile(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     std::vector<char> bytes(std::filesystem::file_size(large.path()));
     for (auto _ : state) {
         int fd = ::open(large.path().c_str(), O_RDONLY);
@@ -99,7 +65,7 @@ BENCHMARK(BM_PlainReadOfWholeFile)->Unit(benchmark::kMillisecond);
 // Insert into a full-size J with a free slot: the last operation is deleted (untimed) first.
 // Arg 0 draws the key, arg 1 gives one.
 void BM_InsertOperation(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("insert.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -118,7 +84,7 @@ void BM_InsertOperation(benchmark::State& state) {
 BENCHMARK(BM_InsertOperation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RewriteOperation(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("rewrite.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -134,7 +100,7 @@ BENCHMARK(BM_RewriteOperation)->Unit(benchmark::kMicrosecond);
 
 // Arg: the index whose key is looked up (the middle and the last of J).
 void BM_IndexOfKey(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.path());
     if (!ledger.Open())
         state.SkipWithError("open failed");
@@ -145,7 +111,7 @@ void BM_IndexOfKey(benchmark::State& state) {
 BENCHMARK(BM_IndexOfKey)->Arg(32768)->Arg(65535)->Unit(benchmark::kMicrosecond);
 
 void BM_CompactFullLedger(benchmark::State& state) {
-    LargeLedger& large = LargeLedger::Get();
+    tb::GeneratedLedger& large = Large();
     tb::CLedgerFile ledger(large.files, large.random, large.Copy("compact.tbk"));
     if (!ledger.Open())
         state.SkipWithError("open failed");

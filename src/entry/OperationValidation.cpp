@@ -19,7 +19,7 @@ TableId TypeTable(bool income) {
     return income ? kIncomeTypeTable : kExpenseTypeTable;
 }
 
-// Step 4: a numbered mode takes over the cheque number the expense's memo starts with. The
+// A numbered mode takes over the cheque number the expense's memo starts with. The
 // counter is only a proposal for the next cheque: a failed write loses nothing entered.
 void TakeChequeNumber(CTallyApp& app, std::uint32_t modeKey, const std::string& memo) {
     Table<ModeRecord>& modes = app.tables().modes;

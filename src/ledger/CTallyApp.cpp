@@ -95,6 +95,14 @@ bool CTallyApp::CreateLedger(const std::string& path) {
 }
 
 bool CTallyApp::OpenLedger(const std::string& path) {
+    return Open(path, true);
+}
+
+bool CTallyApp::OpenLedgerForReading(const std::string& path) {
+    return Open(path, false);
+}
+
+bool CTallyApp::Open(const std::string& path, bool forWriting) {
     CloseLedger();
     lastCheckProblems_.clear();
     auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
@@ -103,28 +111,14 @@ bool CTallyApp::OpenLedger(const std::string& path) {
         return false;
     }
     // A damaged ledger is never written: a pass over it could lose what the damage hides.
-    lastCheckProblems_ = CheckLedger(*ledger);
+    if (forWriting)
+        lastCheckProblems_ = CheckLedger(*ledger);
     if (!lastCheckProblems_.empty()) {
         lastFileError_ = FileError{FileCause::InvalidFile, path};
         return false;
     }
     if (!AdoptLedger(std::move(ledger))) {
         // A ledger without its settings row is damaged: refuse it rather than guess.
-        lastFileError_ = FileError{FileCause::InvalidFile, path};
-        return false;
-    }
-    return true;
-}
-
-bool CTallyApp::OpenLedgerForReading(const std::string& path) {
-    CloseLedger();
-    lastCheckProblems_.clear();
-    auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
-    if (!ledger->Open()) {
-        lastFileError_ = ledger->LastError();
-        return false;
-    }
-    if (!AdoptLedger(std::move(ledger))) {
         lastFileError_ = FileError{FileCause::InvalidFile, path};
         return false;
     }

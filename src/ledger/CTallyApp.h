@@ -148,6 +148,8 @@ class CTallyApp {
     [[nodiscard]] bool MonthRollOver();
 
   private:
+    // Opens the ledger at path; forWriting runs the ledger checks first and refuses a damaged one.
+    bool Open(const std::string& path, bool forWriting);
     bool LoadSettings();
 
     Platform& platform_;
