@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "import/Windows1252.h"
+#include "strings/Windows1252.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include "import/BankAmount.h"
 #include "import/BankDate.h"
 #include "import/BankFileInput.h"
-#include "import/Windows1252.h"
+#include "strings/Windows1252.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 

@@ -7,7 +7,7 @@
 #include "import/BankDate.h"
 #include "import/BankFileInput.h"
 #include "import/CsvFileReader.h"
-#include "import/Windows1252.h"
+#include "strings/Windows1252.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 

@@ -1,5 +1,7 @@
-// UTF-8 <-> 8-bit record text.
+// UTF-8 <-> Windows-1252 record text.
 #include "ledger/RecordText.h"
+
+#include "strings/Windows1252.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,52 +9,11 @@
 namespace tb {
 
 std::string NarrowText(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t code = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-        } else if (lead >= 0xE0) {
-            length = 3;
-        } else if (lead >= 0xC0) {
-            length = 2;
-        }
-        if (length > 1 && i + length <= utf8.size()) {
-            code = lead & (0x7F >> length);
-            for (std::size_t k = 1; k < length; ++k)
-                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        } else {
-            length = 1;
-        }
-        if (code >= 0x10000) {
-            // A character outside the basic plane is two UTF-16 units: both narrowed.
-            char32_t v = code - 0x10000;
-            out += static_cast<char>((0xD800 + (v >> 10)) & 0xFF);
-            out += static_cast<char>((0xDC00 + (v & 0x3FF)) & 0xFF);
-        } else {
-            out += static_cast<char>(code & 0xFF);
-        }
-        i += length;
-    }
-    return out;
+    return Utf8ToWindows1252(utf8);
 }
 
 std::string WidenText(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return out;
+    return Windows1252ToUtf8(bytes);
 }
 
 std::size_t FieldLength(const char* field, std::size_t fieldSize) {

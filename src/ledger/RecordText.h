@@ -1,4 +1,4 @@
-// Text at the record boundary: UTF-8 in the program, 8-bit (low byte of each UTF-16 unit) on disk.
+// Text at the record boundary: UTF-8 in the program, Windows-1252 (the device code page) on disk.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,9 @@
 
 namespace tb {
 
-// Each UTF-16 code unit of the UTF-8 text narrowed to its low byte.
+// UTF-8 text as Windows-1252 record text; "?" for a character the code page cannot hold.
 std::string NarrowText(std::string_view utf8);
-// 8-bit record text widened back as Latin-1 into UTF-8.
+// Windows-1252 record text as UTF-8.
 std::string WidenText(std::string_view bytes);
 
 // Stores text in a fixed NUL-terminated field, cut to fit; the rest of the field is zeroed.

@@ -273,11 +273,30 @@ TEST_F(TbkTool, BalanceOfAHandBuiltLedgerCountsArchivesConversionsAndRepetitions
 TEST_F(TbkTool, MaintainRecordsTheStartAndKeepsTheLedgerSound) {
     const std::string path = Path("m.tbk");
     ASSERT_EQ(Run({"create", path}).status, 0);
-    Result maintain = Tbk({"--root", dir.path(), "--now", "2004-04-02T08:00:00", "maintain", path});
+    // Global options are taken after the subcommand and its file as well as before.
+    Result maintain = Tbk({"maintain", path, "--root", dir.path(), "--now", "2004-04-02T08:00:00"});
     ASSERT_EQ(maintain.status, 0) << maintain.err;
     auto json = nlohmann::json::parse(Run({"dump", "--json", path}).out);
     EXPECT_EQ(json["tables"]["I"][0]["lastStartTime"]["iso"], "2004-04-02T08:00:00");
     EXPECT_EQ(Run({"check", path}).out, "ok\n");
+}
+
+TEST_F(TbkTool, DumpGivesRecordTextAsUtf8FromTheCodePage) {
+    LedgerBytes ledger;
+    AccountRecord account{};
+    std::strcpy(account.name, "Caf\xE9");
+    ledger.Add("A", 11, account);
+    OperationRecord op{};
+    op.accountKey = 11;
+    std::strcpy(op.memo, "\x80 5 \x9C\x81"); // euro sign, oe ligature, an unassigned byte
+    ledger.Add("J", 1, op);
+    const std::string path = Path("text \xFF.tbk"); // a file name that is not UTF-8 either
+    WriteFile(path, ledger.Bytes());
+    Result dump = Run({"dump", "--json", path});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    auto json = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(json["tables"]["A"][0]["name"], "Caf\xC3\xA9");
+    EXPECT_EQ(json["tables"]["J"][0]["memo"], "\xE2\x82\xAC 5 \xC5\x93\xC2\x81");
 }
 
 TEST_F(TbkTool, CheckNamesUnsortedAndDuplicateNames) {

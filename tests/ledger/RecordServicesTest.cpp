@@ -146,10 +146,28 @@ TEST_F(RecordServices, ReopenedLedgerKeepsSettingsAndCounts) {
     EXPECT_EQ(app.counts().operations, 1u);
 }
 
-TEST(RecordText, NarrowsToLowBytesAndWidensAsLatin1) {
-    EXPECT_EQ(NarrowText("Caf\xC3\xA9"), "Caf\xE9");
-    EXPECT_EQ(WidenText("Caf\xE9"), "Caf\xC3\xA9");
-    EXPECT_EQ(NarrowText("\xE2\x82\xAC"), "\xAC"); // the euro sign U+20AC keeps its low byte
+TEST(RecordText, StoresWindows1252AndReadsItBack) {
+    struct Case {
+        const char* typed; // UTF-8
+        const char* stored;
+        const char* readBack;
+    };
+    for (Case c : {
+             Case{"Caf\xC3\xA9", "Caf\xE9", "Caf\xC3\xA9"},
+             Case{"\xE2\x82\xAC 5", "\x80 5", "\xE2\x82\xAC 5"}, // euro sign
+             Case{"\xC5\x93uvre", "\x9Cuvre", "\xC5\x93uvre"},   // oe ligature
+             Case{"\xC5\x81\xC3\xB3"
+                  "d\xC5\xBA",
+                  "?\xF3"
+                  "d?",
+                  "?\xC3\xB3"
+                  "d?"},                            // Polish L, z: none
+             Case{"\xF0\x9F\x98\x80!", "?!", "?!"}, // beyond the basic plane
+             Case{"a\xFF", "a?", "a?"},             // not UTF-8
+         }) {
+        EXPECT_EQ(NarrowText(c.typed), c.stored) << c.typed;
+        EXPECT_EQ(WidenText(c.stored), c.readBack) << c.typed;
+    }
     char field[6];
     StoreText(field, "abcdefgh");
     EXPECT_EQ(LoadText(field), "abcde");

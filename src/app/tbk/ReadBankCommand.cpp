@@ -11,9 +11,9 @@
 #include "import/CsvFileReader.h"
 #include "import/ScopeFilter.h"
 #include "import/StagingSink.h"
-#include "import/Windows1252.h"
 #include "ledger/ImportStaging.h"
 #include "platform/Platform.h"
+#include "strings/Windows1252.h"
 
 namespace tb {
 
@@ -182,7 +182,9 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
     }
     staging.Remove();
     if (asJson_)
-        out << json{{"count", result.count}, {"staged", staged}}.dump(2) << "\n";
+        out << json{{"count", result.count}, {"staged", staged}}.dump(
+                   2, ' ', false, json::error_handler_t::replace)
+            << "\n";
     else
         PrintPlain(staged, result.count, out);
     if (result.stagingFailed) {

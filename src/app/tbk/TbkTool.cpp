@@ -45,7 +45,7 @@ std::string Plain(const json& value) {
     if (value.is_object() && value.contains("iso"))
         return value["iso"].get<std::string>() + " (" +
                std::to_string(value["seconds"].get<long long>()) + ")";
-    return value.dump();
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 json DumpJson(CLedgerFile& file) {
@@ -132,7 +132,7 @@ class Tool {
         }
         json dump = DumpJson(file);
         if (options_.asJson)
-            out_ << dump.dump(2) << "\n";
+            out_ << dump.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
         else
             PrintDump(dump, out_);
         return 0;
@@ -186,7 +186,8 @@ class Tool {
         }
         if (options_.asJson) {
             char buffer[24];
-            out_ << json{{"at", FormatIsoDate(instant, buffer)}, {"accounts", lines}}.dump(2)
+            out_ << json{{"at", FormatIsoDate(instant, buffer)}, {"accounts", lines}}.dump(
+                        2, ' ', false, json::error_handler_t::replace)
                  << "\n";
         }
         return 0;
@@ -265,6 +266,8 @@ class Tool {
 int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     CLI::App cli{"tbk: a headless tool over a Tallybook ledger file"};
     cli.require_subcommand(1);
+    // Subcommands made after this pass --root and --now on to here, wherever they stand.
+    cli.fallthrough();
     Options options;
     cli.add_option("--root", options.root, "keep documents, program folder and registry under DIR");
     cli.add_option("--now", options.now,

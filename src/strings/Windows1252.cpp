@@ -1,5 +1,5 @@
 // Windows-1252 <-> Unicode, and the UTF-8 check and decoding used on bank files.
-#include "import/Windows1252.h"
+#include "strings/Windows1252.h"
 
 namespace tb {
 
@@ -93,14 +93,16 @@ char32_t NextUtf8Character(std::string_view text, std::size_t& position) {
     return code;
 }
 
-std::string BankTextToWindows1252(std::string_view bytes, bool utf8) {
-    if (!utf8)
-        return std::string(bytes);
+std::string Utf8ToWindows1252(std::string_view utf8) {
     std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();)
-        out += ToWindows1252(NextUtf8Character(bytes, i));
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();)
+        out += ToWindows1252(NextUtf8Character(utf8, i));
     return out;
+}
+
+std::string BankTextToWindows1252(std::string_view bytes, bool utf8) {
+    return utf8 ? Utf8ToWindows1252(bytes) : std::string(bytes);
 }
 
 void AppendUtf8(std::string& out, char32_t code) {

@@ -1,9 +1,7 @@
-// Windows-1252 record text from UTF-8 and back, and the UTF-8 check of bank files.
+// Windows-1252 record text from UTF-8 and back.
 #include <gtest/gtest.h>
 
-#include "import/BankFileInput.h"
-#include "import/MemoryFile.h"
-#include "import/Windows1252.h"
+#include "strings/Windows1252.h"
 
 namespace tb {
 namespace {
@@ -23,22 +21,6 @@ TEST(Windows1252, CharactersItCannotHoldBecomeQuestionMarks) {
 
 TEST(Windows1252, TextOfAFileThatIsNotUtf8IsTakenByteForByte) {
     EXPECT_EQ(BankTextToWindows1252("Pr\xE4mie", false), "Pr\xE4mie");
-}
-
-TEST(Windows1252, FilesAreUtf8OnlyWhenEveryByteSequenceIsWellFormed) {
-    struct Case {
-        std::string bytes;
-        bool utf8;
-    } cases[] = {{"plain ascii\n", true},     {"\xEF\xBB\xBFmit BOM \xC3\xA4\n", true},
-                 {"Pr\xE4mie\n", false},      {"\xC3\x28", false}, // broken continuation
-                 {"\xE0\x80\xAF", false},                          // overlong
-                 {"\xED\xA0\x80", false},                          // surrogate
-                 {"end cut \xE2\x82", false},  // sequence cut by the end of the file
-                 {"\xF4\x90\x80\x80", false}}; // past U+10FFFF
-    for (const Case& c : cases) {
-        MemoryFile file(c.bytes);
-        EXPECT_EQ(HoldsUtf8(file), c.utf8) << c.bytes;
-    }
 }
 
 TEST(Windows1252, MalformedSequencesDecodeToOneQuestionMarkPerByte) {

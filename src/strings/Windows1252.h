@@ -35,6 +35,9 @@ class Utf8Validator {
 // gives U+FFFD and advances by one byte.
 char32_t NextUtf8Character(std::string_view text, std::size_t& position);
 
+// UTF-8 text as Windows-1252: "?" for a character the code page cannot hold or a byte that is
+// not UTF-8.
+std::string Utf8ToWindows1252(std::string_view utf8);
 // Text read from a bank file as Windows-1252: decoded from UTF-8 when the file is UTF-8, else
 // taken byte for byte.
 std::string BankTextToWindows1252(std::string_view bytes, bool utf8);
