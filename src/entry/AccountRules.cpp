@@ -35,7 +35,7 @@ CreationDateCheck CheckCreationDate(LedgerDate now, LedgerDate picked, int histo
 int AccountFormRefusal(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
     if (form.name.empty())
         return kMsgAccountNeedsName;
-    if (form.balanceText.empty())
+    if (form.balanceText.empty() || !app.ParseAmount(form.balanceText))
         return kMsgEnterValidAmount;
     if (IsNameTaken(app, kAccountTable, form.name, accountKey))
         return kMsgAccountExists;
@@ -43,7 +43,7 @@ int AccountFormRefusal(CTallyApp& app, const AccountForm& form, std::uint32_t ac
 }
 
 std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
-    Amount balance = app.ParseAmount(form.balanceText);
+    Amount balance = app.ParseAmount(form.balanceText).value_or(0);
     if (!form.credit)
         balance = -balance;
     const LedgerDate now = app.Now();

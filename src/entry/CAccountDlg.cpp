@@ -6,6 +6,7 @@
 #include "entry/AccountRules.h"
 #include "entry/NameTable.h"
 #include "frame/TableNames.h"
+#include "ledger/Amounts.h"
 #include "ledger/RecordText.h"
 #include "resources/AccountDlgTemplate.h"
 #include "resources/DialogTemplates.h"
@@ -35,6 +36,7 @@ bool CAccountDlg::IsFirstRun() const {
 
 void CAccountDlg::OnInitDialog() {
     LimitText(kNameField, static_cast<int>(kNameInputLimit));
+    LimitText(kBalanceField, kAmountTextLimit);
     SetText(kNameField, initialName_);
     for (const std::string& name : RecordNames(app_, kModeTable))
         AddItem(kModeList, name);

@@ -9,6 +9,7 @@
 #include "entry/OperationValidation.h"
 #include "frame/CQuickPopupDlg.h"
 #include "frame/EnsureUnlocked.h"
+#include "ledger/Amounts.h"
 #include "ledger/Balances.h"
 #include "ledger/Budgets.h"
 #include "ledger/LedgerCalendar.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
-constexpr int kAmountLimit = 10;
 
 // Panel labels: right-aligned on one line at fixed pixel places of their panel.
 constexpr Rect kAmountLabelRect{0, 80, 49, 95};
@@ -125,7 +125,7 @@ void CMainDlg::OnInitDialog() {
 
 void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
-    LimitText(kAmountField, kAmountLimit);
+    LimitText(kAmountField, kAmountTextLimit);
     SetMenuBar(MainMenuBar());
     for (int id : kLaterButtons)
         Enable(id, false);

@@ -6,6 +6,7 @@
 #include "entry/CVariationDlg.h"
 #include "entry/TypeBudget.h"
 #include "frame/TableNames.h"
+#include "ledger/Amounts.h"
 #include "ledger/BankFeeType.h"
 #include "ledger/RecordText.h"
 #include "resources/TypeDlgTemplate.h"
@@ -36,6 +37,7 @@ void CTypeDlg::OnInitDialog() {
     for (const std::string& text : BudgetPeriodTexts())
         AddItem(kPeriodList, text);
     LimitText(kNameField, static_cast<int>(kNameInputLimit));
+    LimitText(kBudgetField, kAmountTextLimit);
     for (const std::string& name : RecordNames(app_, kCurrencyTable))
         AddItem(kCurrencyList, name);
 
@@ -100,7 +102,8 @@ bool CTypeDlg::OnEditChange(int id) {
     const std::string text = Text(kBudgetField);
     if (!app_.IsAmountText(text))
         return false;
-    Select(kPeriodList, TypeBudget(record_, app_.ParseAmount(text), Selection(kPeriodList)));
+    Select(kPeriodList,
+           TypeBudget(record_, app_.ParseAmount(text).value_or(0), Selection(kPeriodList)));
     // The field already shows what was typed; it is not rewritten under the caret.
     ApplyPeriod(false);
     return true;

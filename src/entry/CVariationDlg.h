@@ -19,6 +19,7 @@ class CVariationDlg final : public ScreenFrame {
 
   protected:
     void OnInitDialog() override;
+    bool OnEditChange(int id) override;
     void OnOK() override;
 
   private:

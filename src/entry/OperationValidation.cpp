@@ -79,9 +79,11 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
         operation.typeKey = KeyAtPosition(app, TypeTable(income), form.typePosition);
 
     operation.date = StartOfDay(form.date);
-    const bool amountGiven = !form.amountText.empty();
+    const std::optional<Amount> amount =
+        form.amountText.empty() ? std::nullopt : app.ParseAmount(form.amountText);
+    const bool amountGiven = amount.has_value();
     if (amountGiven)
-        operation.amount = app.ParseAmount(form.amountText);
+        operation.amount = *amount;
     const bool dateAllowed = operation.date >= EarliestEntryDate(app, operation.accountKey,
                                                                  DestinationAccountKey(app, form));
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "ledger/RecordText.h"
@@ -18,6 +19,8 @@ bool IsDigit(char c) {
 } // namespace
 
 bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
+    if (utf8.size() > static_cast<std::size_t>(kAmountTextLimit))
+        return false;
     bool seenDecimal = false;
     for (char c : utf8) {
         if (IsDigit(c))
@@ -26,10 +29,10 @@ bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
             return false;
         seenDecimal = true;
     }
-    return true;
+    return ParseAmount(utf8, regional).has_value();
 }
 
-Amount ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
+std::optional<Amount> ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
     std::string text = NarrowText(utf8);
     for (char& c : text) {
         if (c == regional.decimalSymbol)
@@ -46,10 +49,15 @@ Amount ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
     }
     // Only decimal notation: no "inf", "nan" or hexadecimal amounts.
     if (first == last || !(IsDigit(*first) || *first == '.'))
-        return 0;
+        return Amount{0};
     double value = 0;
-    if (std::from_chars(first, last, value, std::chars_format::general).ec != std::errc{})
-        return 0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+        return std::nullopt;
+    if (error != std::errc{})
+        return Amount{0};
+    if (!std::isfinite(value) || value > kLargestAmount)
+        return std::nullopt;
     return static_cast<Amount>(negative ? -value : value);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,7 @@ class CTallyApp {
     // --- Amounts, currencies and dates --------------------------------------------------------
 
     bool IsAmountText(std::string_view text) const;
-    Amount ParseAmount(std::string_view text) const;
+    std::optional<Amount> ParseAmount(std::string_view text) const;
     std::string FormatAmount(Amount amount) const;
     Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const;
     std::string FormatDate(LedgerDate date, bool fullYear) const;

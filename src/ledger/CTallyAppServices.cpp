@@ -17,7 +17,7 @@ bool CTallyApp::IsAmountText(std::string_view text) const {
     return tb::IsAmountText(text, regional());
 }
 
-Amount CTallyApp::ParseAmount(std::string_view text) const {
+std::optional<Amount> CTallyApp::ParseAmount(std::string_view text) const {
     return tb::ParseAmount(text, regional());
 }
 

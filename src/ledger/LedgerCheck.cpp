@@ -70,8 +70,6 @@ void CheckLinks(const LedgerTables& tables, std::vector<std::string>& problems) 
             problems.push_back(OperationLabel(index) + ": " + (income ? "income" : "expense") +
                                " type key " + std::to_string(operation.typeKey) +
                                " does not exist");
-        if (!(std::isfinite(operation.amount)))
-            problems.push_back(OperationLabel(index) + ": amount is not a finite number");
         if (transfer && operation.twinKey != 0) {
             auto twin = byKey.find(operation.twinKey);
             if (twin == byKey.end())
@@ -91,6 +89,55 @@ void CheckLinks(const LedgerTables& tables, std::vector<std::string>& problems) 
                                    " names an operation of another series");
         }
     });
+}
+
+// Every amount of every record is a finite number: one infinity or NaN makes every balance that
+// counts it NaN.
+template <typename Record, typename Fields>
+void CheckAmounts(const Table<Record>& table, Fields fields, std::vector<std::string>& problems) {
+    table.ForEach([&](unsigned index, std::uint32_t, const Record& record) {
+        fields(record, [&](const char* field, Amount value) {
+            if (!std::isfinite(value))
+                problems.push_back(std::string("table ") + TableName(table.id()) + ": record " +
+                                   std::to_string(index) + ": " + field +
+                                   " is not a finite number");
+        });
+    });
+}
+
+void CheckAllAmounts(const LedgerTables& tables, std::vector<std::string>& problems) {
+    CheckAmounts(
+        tables.operations, [](const OperationRecord& r, auto check) { check("amount", r.amount); },
+        problems);
+    CheckAmounts(
+        tables.accounts,
+        [](const AccountRecord& r, auto check) {
+            check("initialBalance", r.initialBalance);
+            for (Amount slot : r.monthArchive)
+                check("monthArchive", slot);
+            check("alertLimit", r.alertLimit);
+        },
+        problems);
+    const auto typeAmounts = [](const TypeRecord& r, auto check) {
+        check("budget", r.budget);
+        for (Amount factor : r.monthFactor)
+            check("monthFactor", factor);
+    };
+    CheckAmounts(tables.expenseTypes, typeAmounts, problems);
+    CheckAmounts(tables.incomeTypes, typeAmounts, problems);
+    CheckAmounts(
+        tables.currencies, [](const CurrencyRecord& r, auto check) { check("perEuro", r.perEuro); },
+        problems);
+    CheckAmounts(
+        tables.bankFees,
+        [](const BankFeeRecord& r, auto check) {
+            check("fixedFee", r.fixedFee);
+            check("fee1", r.fee1);
+            check("fee2", r.fee2);
+            check("limit1", r.limit1);
+            check("limit2", r.limit2);
+        },
+        problems);
 }
 
 } // namespace
@@ -120,6 +167,7 @@ std::vector<std::string> CheckLedger(CLedgerFile& file) {
     CheckNames(tables.expenseTypes, problems);
     CheckNames(tables.incomeTypes, problems);
     CheckLinks(tables, problems);
+    CheckAllAmounts(tables, problems);
     return problems;
 }
 

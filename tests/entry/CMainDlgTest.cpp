@@ -187,8 +187,11 @@ TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
             .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
             .Type(MainDlg::kAmountField, "-3")
             .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            // Cut to ten characters, then refused: beyond what a float keeps to the cent.
             .Type(MainDlg::kAmountField, "12345678901234")
-            .Expect(MainDlg::kAmountField, {{"text", "1234567890"}})
+            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Type(MainDlg::kAmountField, "000001234567")
+            .Expect(MainDlg::kAmountField, {{"text", "0000012345"}})
             .Cancel());
 }
 

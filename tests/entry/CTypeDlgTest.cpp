@@ -195,6 +195,13 @@ TEST_F(TypeDlgTest, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
             .Expect(VariationDlg::kCellFields[0], {{"text", "200.00"}})
             .Type(VariationDlg::kCellFields[0], "300")
             .Type(VariationDlg::kCellFields[11], "100")
+            // Texts that would store an infinite or imprecise factor are refused as typed.
+            .Type(VariationDlg::kCellFields[5], "1e39")
+            .Type(VariationDlg::kCellFields[6], "1234567890123456789012345678901234567890")
+            .Type(VariationDlg::kCellFields[7], "500000")
+            .Expect(VariationDlg::kCellFields[5], {{"text", "200.00"}})
+            .Expect(VariationDlg::kCellFields[6], {{"text", "200.00"}})
+            .Expect(VariationDlg::kCellFields[7], {{"text", "200.00"}})
             .Click(kControlOk)
             .On(TypeDlg::kDialog)
             .Click(TypeDlg::kVariationButton)
@@ -208,6 +215,7 @@ TEST_F(TypeDlgTest, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
     EXPECT_FLOAT_EQ(type.monthFactor[4], 1.5f); // May
     EXPECT_FLOAT_EQ(type.monthFactor[3], 0.5f); // April, the last cell
     EXPECT_FLOAT_EQ(type.monthFactor[5], 1.0f); // June: the cancelled change is not kept
+    EXPECT_FLOAT_EQ(type.monthFactor[9], 1.0f); // October: the refused texts left it
     auto opens = ui.Events("open");
     ASSERT_EQ(opens.size(), 3u);
     EXPECT_EQ(opens[1]["caption"], "Variation 2004/2005");

@@ -24,11 +24,26 @@ struct AmountTextCase {
 
 TEST(Amounts, AcceptsDigitsAndOneDecimalSymbol) {
     const AmountTextCase cases[] = {
-        {'.', "", true},        {'.', "1234", true},      {'.', "1234.5", true},
-        {'.', ".5", true},      {'.', "12.", true},       {'.', "1.2.3", false},
-        {'.', "1,5", false},    {'.', "-5", false},       {'.', "1 000", false},
-        {'.', "12a", false},    {',', "1234,5", true},    {',', "1,2,3", false},
-        {',', "1234.5", false}, {',', "\xC3\xA9", false},
+        {'.', "", true},
+        {'.', "1234", true},
+        {'.', "1234.5", true},
+        {'.', ".5", true},
+        {'.', "12.", true},
+        {'.', "1.2.3", false},
+        {'.', "1,5", false},
+        {'.', "-5", false},
+        {'.', "1 000", false},
+        {'.', "12a", false},
+        {',', "1234,5", true},
+        {',', "1,2,3", false},
+        {',', "1234.5", false},
+        {',', "\xC3\xA9", false},
+        // The length limit and the largest amount a float keeps to the cent.
+        {'.', "131071.99", true},
+        {'.', "131072", false},
+        {'.', "0000000001", true},
+        {'.', "00000000001", false},
+        {'.', "9999999999", false},
     };
     for (const AmountTextCase& c : cases)
         EXPECT_EQ(IsAmountText(c.text, WithDecimal(c.decimal)), c.accepted)
@@ -38,19 +53,34 @@ TEST(Amounts, AcceptsDigitsAndOneDecimalSymbol) {
 struct ParseCase {
     char decimal;
     const char* text;
-    Amount value;
+    std::optional<Amount> value;
 };
 
-TEST(Amounts, ParsesTheLongestLeadingNumber) {
+TEST(Amounts, ParsesTheLongestLeadingNumberWithinTheCentRange) {
     const ParseCase cases[] = {
-        {'.', "1234.5", 1234.5f}, {',', "1234,5", 1234.5f},
-        {',', "1234.5", 1234.5f}, {'.', "0.1", 0.1f},
-        {'.', "12abc", 12},       {'.', "  7.25", 7.25f},
-        {'.', "-3.5", -3.5f},     {'.', "", 0},
-        {'.', "abc", 0},          {'.', ".", 0},
-        {'.', "1.2.3", 1.2f},     {',', "1,2,3", 1.2f},
-        {'.', "inf", 0},          {'.', "nan", 0},
+        {'.', "1234.5", 1234.5f},
+        {',', "1234,5", 1234.5f},
+        {',', "1234.5", 1234.5f},
+        {'.', "0.1", 0.1f},
+        {'.', "12abc", 12},
+        {'.', "  7.25", 7.25f},
+        {'.', "-3.5", -3.5f},
+        {'.', "", 0},
+        {'.', "abc", 0},
+        {'.', ".", 0},
+        {'.', "1.2.3", 1.2f},
+        {',', "1,2,3", 1.2f},
+        {'.', "inf", 0},
+        {'.', "nan", 0},
         {'.', "0x10", 0},
+        // Beyond what a float holds to the cent, or beyond a float at all: refused.
+        {'.', "131071.99", 131071.99f},
+        {'.', "-131071.99", -131071.99f},
+        {'.', "131072", std::nullopt},
+        {'.', "1e39", std::nullopt},
+        {'.', "1e400", std::nullopt},
+        {'.', "-9999999999", std::nullopt},
+        {'.', "1234567890123456789012345678901234567890", std::nullopt},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(ParseAmount(c.text, WithDecimal(c.decimal)), c.value)

@@ -108,6 +108,31 @@ TEST_F(LedgerLinks, ASoundLedgerPassesAndEachBrokenLinkIsNamed) {
              ASSERT_TRUE(ledger.Rewrite(expense, op));
          },
          "not a finite number"},
+        {"an archive slot that is no number",
+         [this] {
+             AccountRecord account{};
+             ASSERT_TRUE(app.tables().accounts.ReadKey(home, account));
+             account.monthArchive[3] = std::numeric_limits<float>::quiet_NaN();
+             ASSERT_TRUE(app.tables().accounts.RewriteKey(home, account));
+         },
+         "table A: record 1: monthArchive is not a finite number"},
+        {"a budget that is no number",
+         [this] {
+             TypeRecord type{};
+             ASSERT_TRUE(app.tables().expenseTypes.ReadKey(car, type));
+             type.budget = std::numeric_limits<float>::infinity();
+             ASSERT_TRUE(app.tables().expenseTypes.RewriteKey(car, type));
+         },
+         "budget is not a finite number"},
+        {"a fee that is no number",
+         [this] {
+             BankFeeRecord fee{};
+             fee.accountKey = home;
+             fee.modeKey = cash;
+             fee.fee1 = -std::numeric_limits<float>::infinity();
+             ASSERT_TRUE(app.tables().bankFees.Insert(fee));
+         },
+         "table G: record 1: fee1 is not a finite number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
