@@ -45,6 +45,7 @@ constexpr int kLaterCommands[] = {
     kCmdBankingFees,
     kCmdHistoryLength,
     kCmdIrSynchronisation,
+    kCmdSecurity,
 };
 
 MenuBar MainMenuBar() {
@@ -196,6 +197,10 @@ void CMainDlg::OnAccountChange() {
         if (accounts_.IsModifyChosen())
             return;
     }
+    ShowSelectedAccount();
+}
+
+void CMainDlg::ShowSelectedAccount() {
     const int source = Selection(kAccountList);
     if (kind() == OperationKind::Transfer) {
         ClearItems(kDestinationList);
@@ -484,6 +489,10 @@ void CMainDlg::AfterAccountsEdited() {
         Select(kKindList, static_cast<int>(OperationKind::Expense));
         OnKindChange();
     }
+    // The refilled list may show another account at each position: the destination list, mode
+    // and currency follow what is shown, so that what OK stores is what the form shows.
+    if (!accounts_.IsModifyChosen())
+        ShowSelectedAccount();
 }
 
 // --- Painting ------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ class CMainDlg final : public ScreenFrame {
     void ShowKind(const FormShape& shape);
 
     void OnAccountChange();
+    // The account selection change without "-Modify-": destination list, mode, currency.
+    void ShowSelectedAccount();
     void OnKindChange();
     void OnTransferWithOneAccount();
     void OnModeChange();

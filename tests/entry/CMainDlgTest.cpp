@@ -282,19 +282,18 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
     EXPECT_TRUE(main->IsEnabled(MainDlg::kOkButton));
     for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
                         kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
-                        kCmdHistoryLength, kCmdIrSynchronisation}) {
+                        kCmdHistoryLength, kCmdIrSynchronisation, kCmdSecurity}) {
         EXPECT_TRUE(main->HasMenuCommand(command)) << command;
         EXPECT_FALSE(main->IsMenuCommandEnabled(command)) << command;
     }
-    for (int command : {kCmdAccounts, kCmdTypes, kCmdBudgets, kCmdModes, kCmdSecurity, kCmdAbout})
+    for (int command : {kCmdAccounts, kCmdTypes, kCmdBudgets, kCmdModes, kCmdAbout})
         EXPECT_TRUE(main->IsMenuCommandEnabled(command)) << command;
 }
 
-TEST_F(CMainDlgTest, AboutAndSecurityWithoutDevicePassword) {
+TEST_F(CMainDlgTest, AboutShowsTheVersion) {
     ledger.AddAccount("Main");
-    Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Menu(kCmdSecurity).AnswerOk().Cancel());
-    EXPECT_THAT(Texts("message"),
-                ElementsAre("Tallybook 1.0.18", LoadString(MainDlg::kNoPasswordText)));
+    Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Cancel());
+    EXPECT_THAT(Texts("message"), ElementsAre("Tallybook 1.0.18"));
 }
 
 TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWrong) {

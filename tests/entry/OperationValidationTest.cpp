@@ -14,6 +14,8 @@
 #include "ledger/LedgerCalendar.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingSurface.h"
+#include "resources/Menu142.h"
+#include "resources/ids/ListEditDlgIds.h"
 #include "resources/ids/MainDlgIds.h"
 #include "resources/ids/QuickPopupDlgIds.h"
 #include "strings/StringTable.h"
@@ -187,6 +189,35 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     EXPECT_EQ(app.Balance(a, Date(2004, 3, 5, 23)), 0.0f);
     EXPECT_EQ(app.Balance(b, Date(2004, 3, 5, 23)), -50.0f);
     EXPECT_EQ(app.Balance(c, Date(2004, 3, 5, 23)), 50.0f);
+    ExpectSoundLedger();
+}
+
+TEST_F(OperationValidationTest, TransferAfterTheAccountListStoresWhatTheFormShows) {
+    const std::uint32_t a = ledger.AddAccount("A");
+    const std::uint32_t b = ledger.AddAccount("B");
+    ledger.AddAccount("C");
+    Run(ScriptBuilder()
+            .Select(MainDlg::kKindList, "Transfer")
+            .Expect(MainDlg::kDestinationList, {{"items", {"B", "C"}}, {"index", 0}})
+            .Menu(kCmdAccounts)
+            .On(ListEditDlg::kDialog)
+            .Select(ListEditDlg::kNameList, "B")
+            .Click(kControlOk)
+            .On(MainDlg::kDialog)
+            .Expect(MainDlg::kAccountList, {{"index", 1}})
+            .Expect(MainDlg::kDestinationList, {{"items", {"A", "C"}}, {"index", 0}})
+            .Type(MainDlg::kAmountField, "20")
+            .Select(MainDlg::kTypeList, "Car")
+            .Click(MainDlg::kOkButton)
+            .On(QuickPopupDlg::kDialog)
+            .Select(QuickPopupDlg::kTypeList, "Rent")
+            .Timer(1)
+            .On(MainDlg::kDialog)
+            .Cancel());
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 2u);
+    EXPECT_EQ(operations[0].accountKey, b);
+    EXPECT_EQ(operations[1].accountKey, a);
     ExpectSoundLedger();
 }
 
