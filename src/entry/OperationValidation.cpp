@@ -39,6 +39,15 @@ bool IsRepetitive(std::uint32_t repeatSettings, std::int32_t repeatCount) {
     return repeatCount != 0 || (repeatSettings & kRepeatIndefinitely) != 0;
 }
 
+// The mode of an expense or income shown without one: the account's default mode when it still
+// exists, else the first mode. Never 0, which reads as a transfer.
+std::uint32_t FallbackModeKey(CTallyApp& app, std::uint32_t accountKey) {
+    AccountRecord account{};
+    if (app.GetAccount(accountKey, account) && app.tables().modes.IndexOf(account.defaultModeKey))
+        return account.defaultModeKey;
+    return app.tables().modes.KeyAt(1);
+}
+
 } // namespace
 
 std::uint32_t SourceAccountKey(CTallyApp& app, const EntryForm& form) {
@@ -68,6 +77,8 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
         operation.modeKey = 0;
     } else {
         operation.modeKey = KeyAtPosition(app, kModeTable, form.modePosition);
+        if (operation.modeKey == 0)
+            operation.modeKey = FallbackModeKey(app, operation.accountKey);
         if (form.kind == OperationKind::Expense)
             TakeChequeNumber(app, operation.modeKey, form.memo);
     }

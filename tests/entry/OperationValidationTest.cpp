@@ -192,6 +192,21 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
     ExpectSoundLedger();
 }
 
+TEST_F(OperationValidationTest, AnExpenseIsNeverStoredWithoutAMode) {
+    // An account whose default mode is gone shows no mode; the expense takes the first mode.
+    const std::uint32_t a = ledger.AddAccount("A");
+    ledger.ChangeAccount(a, [](AccountRecord& account) { account.defaultModeKey = 4242; });
+    Run(ExpenseScript("5", ScriptBuilder()
+                               .Select(MainDlg::kKindList, "Income")
+                               .Select(MainDlg::kKindList, "Expense")
+                               .Expect(MainDlg::kModeList, {{"index", -1}}))
+            .Cancel());
+    auto operations = Operations();
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0].modeKey, app.tables().modes.KeyAt(1));
+    ExpectSoundLedger();
+}
+
 TEST_F(OperationValidationTest, TransferAfterTheAccountListStoresWhatTheFormShows) {
     const std::uint32_t a = ledger.AddAccount("A");
     const std::uint32_t b = ledger.AddAccount("B");
