@@ -158,7 +158,7 @@ void CMainDlg::FillForm() {
 }
 
 void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
-    int position = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+    int position = modes_.rows().PositionOf(account.defaultModeKey);
     Select(kModeList, position >= 0 ? position : whenNotFound);
 }
 
@@ -201,16 +201,22 @@ void CMainDlg::OnAccountChange() {
 }
 
 void CMainDlg::ShowSelectedAccount() {
-    const int source = Selection(kAccountList);
+    const std::uint32_t source = accounts_.SelectedKey();
     if (kind() == OperationKind::Transfer) {
+        // Every account but the source, each row with its key.
         ClearItems(kDestinationList);
-        for (int i = 0; i + 1 < ItemCount(kAccountList); ++i)
-            AddItem(kDestinationList, ItemText(kAccountList, i));
-        DeleteItem(kDestinationList, source);
+        destinationKeys_.clear();
+        const TableRows& rows = accounts_.rows();
+        for (std::size_t i = 0; i < rows.keys.size(); ++i) {
+            if (rows.keys[i] == source)
+                continue;
+            AddItem(kDestinationList, rows.names[i]);
+            destinationKeys_.push_back(rows.keys[i]);
+        }
         Select(kDestinationList, 0);
     }
     AccountRecord account{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, source), account);
+    (void)app_.GetAccount(source, account);
     if (kind() != OperationKind::Transfer)
         SelectAccountMode(account, 0);
     Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
@@ -315,7 +321,7 @@ void CMainDlg::OnDateClosed(int id) {
         return;
     const EntryForm form = ReadForm();
     const LedgerDate earliest =
-        EarliestEntryDate(app_, SourceAccountKey(app_, form), DestinationAccountKey(app_, form));
+        EarliestEntryDate(app_, form.accountKey, DestinationAccountKey(form));
     if (StartOfDay(Date(kDatePicker)) < earliest) {
         SetDate(kDatePicker, shownDate_);
         MessageBox(LoadString(kFormerDateText));
@@ -385,12 +391,14 @@ void CMainDlg::OnOK() {
 EntryForm CMainDlg::ReadForm() const {
     EntryForm form;
     form.kind = kind();
-    form.accountPosition = Selection(kAccountList);
-    form.destinationPosition =
-        form.kind == OperationKind::Transfer ? Selection(kDestinationList) : kNoSelection;
+    form.accountKey = accounts_.SelectedKey();
+    const int destination = Selection(kDestinationList);
+    if (form.kind == OperationKind::Transfer && destination >= 0 &&
+        static_cast<std::size_t>(destination) < destinationKeys_.size())
+        form.destinationKey = destinationKeys_[static_cast<std::size_t>(destination)];
     form.currencyPosition = Selection(kCurrencyList);
-    form.modePosition = Selection(kModeList);
-    form.typePosition = Selection(kTypeList);
+    form.modeKey = modes_.SelectedKey();
+    form.typeKey = types_.SelectedKey();
     form.date = Date(kDatePicker);
     form.amountText = Text(kAmountField);
     form.memo = Text(kMemoField);
@@ -406,7 +414,7 @@ void CMainDlg::OnValidate() {
     if (built.fault != EntryFault::None)
         return MessageBox(LoadString(EntryFaultMessage(built.fault)));
     if (form.kind == OperationKind::Transfer)
-        return StoreTransfer(built.record, DestinationAccountKey(app_, form));
+        return StoreTransfer(built.record, DestinationAccountKey(form));
     std::uint32_t key = 0;
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
     if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
@@ -459,7 +467,7 @@ void CMainDlg::ShowBudgetGauge(std::uint32_t typeKey, bool income) {
 void CMainDlg::ResetForm() {
     Select(kAccountList, 0);
     AccountRecord first{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, 0), first);
+    (void)app_.GetAccount(accounts_.KeyAt(0), first);
     SelectAccountMode(first, kNoSelection);
     SetText(kMemoField, "");
     SetText(kAmountField, "");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
@@ -70,6 +71,7 @@ class CMainDlg final : public ScreenFrame {
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;
+    std::vector<std::uint32_t> destinationKeys_; // the account key of each destination row
     LedgerDate shownDate_ = 0;
     std::uint32_t repeatSettings_ = 0;
     std::int32_t repeatCount_ = 0;
