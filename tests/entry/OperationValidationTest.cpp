@@ -395,6 +395,27 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
               60);
 }
 
+TEST_F(OperationValidationTest, BudgetGaugeComparesTheBudgetInTheCurrencyOfTheTotal) {
+    // 120.50 spent in dollars against a budget of 300 dollars: 40 % used, whatever the rate.
+    ASSERT_EQ(LoadText(app.tables().currencies.At(2)->name), "Dollar(USD)"); // currency index 1
+    std::uint32_t a = ledger.AddAccount("A");
+    SetType(kExpenseTypeTable, "Car", 300, kBudgetMonth);
+    const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
+    TypeRecord type{};
+    ASSERT_TRUE(app.tables().expenseTypes.ReadKey(car, type));
+    type.budgetCurrencyIndex = 1;
+    ASSERT_TRUE(app.tables().expenseTypes.RewriteKey(car, type));
+    OperationRecord operation{};
+    operation.accountKey = a;
+    operation.amount = 120.5f;
+    operation.currencyIndex = 1;
+    operation.typeKey = car;
+    operation.modeKey = ledger.KeyOf(kModeTable, "Cash");
+    operation.date = Date(2004, 3, 2);
+    ASSERT_TRUE(app.AddOperation(operation));
+    EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(), car, false), 40);
+}
+
 TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
     std::uint32_t a = ledger.AddAccount("A");
     const std::uint32_t car = ledger.KeyOf(kExpenseTypeTable, "Car");
