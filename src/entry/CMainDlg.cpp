@@ -28,6 +28,9 @@ namespace {
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
 
+constexpr const char* kStoreBeforeClosingQuestion =
+    "The operation you typed is not stored yet.\nStore it before closing?";
+
 // Panel labels: right-aligned on one line at fixed pixel places of their panel.
 constexpr Rect kAmountLabelRect{0, 80, 49, 95};
 constexpr Rect kModeLabelRect{0, 108, 104, 123};
@@ -380,8 +383,20 @@ void CMainDlg::OnSecurity() {
 }
 
 void CMainDlg::OnOK() {
-    // Enter while typing on the on-screen keyboard must not end the program.
+    // Enter stores the operation, as the OK button does; while the on-screen keyboard is up it
+    // only ends the typing.
     if (IsInputPanelShown(platform().inputPanel))
+        return;
+    OnValidate();
+}
+
+void CMainDlg::OnCancel() {
+    // Escape never closes the main screen: the program ends by closing its window.
+}
+
+void CMainDlg::OnClose() {
+    // An amount typed and not stored is not lost without asking.
+    if (!Text(kAmountField).empty() && Question(kStoreBeforeClosingQuestion) && !OnValidate())
         return;
     EndDialog(kResultOk);
 }
@@ -408,22 +423,27 @@ EntryForm CMainDlg::ReadForm() const {
     return form;
 }
 
-void CMainDlg::OnValidate() {
+bool CMainDlg::OnValidate() {
     const EntryForm form = ReadForm();
     BuiltOperation built = BuildOperation(app_, form);
-    if (built.fault != EntryFault::None)
-        return MessageBox(LoadString(EntryFaultMessage(built.fault)));
+    if (built.fault != EntryFault::None) {
+        MessageBox(LoadString(EntryFaultMessage(built.fault)));
+        return false;
+    }
     if (form.kind == OperationKind::Transfer)
         return StoreTransfer(built.record, DestinationAccountKey(form));
     std::uint32_t key = 0;
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
-        return MessageBox(stored.Message());
+    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(built.record);
     ResetForm();
+    return true;
 }
 
-void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
+bool CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
     // The income type is asked first: both halves are then stored in one change.
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
                           [this] { return RunTypeList(backend(), app_, true); });
@@ -432,12 +452,15 @@ void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) 
     std::uint32_t sourceKey = 0;
     const WriteResult stored =
         tb::StoreTransfer(app_, source, picker.chosenTypeKey(), accountKey, destination, sourceKey);
-    if (!stored)
-        return MessageBox(stored.Message());
+    if (!stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(source);
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
     ResetForm();
+    return true;
 }
 
 void CMainDlg::AfterStoring(const OperationRecord& operation) {

@@ -29,6 +29,8 @@ class CMainDlg final : public ScreenFrame {
     void OnDateClosed(int id) override;
     void OnDrawItem(DrawItem& item) override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
 
   private:
     OperationKind kind() const;
@@ -51,8 +53,9 @@ class CMainDlg final : public ScreenFrame {
     void ShowRepetition();
     void OnSecurity();
     EntryForm ReadForm() const;
-    void OnValidate();
-    void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
+    // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.
+    bool OnValidate();
+    bool StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
     // The balance alert and the budget gauge after an operation is stored.
     void AfterStoring(const OperationRecord& operation);
     void AlertBalance(std::uint32_t accountKey);
