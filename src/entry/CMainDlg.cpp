@@ -7,6 +7,7 @@
 #include "entry/ChequeMemo.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "frame/AmountField.h"
 #include "frame/CQuickPopupDlg.h"
 #include "frame/EnsureUnlocked.h"
 #include "ledger/Amounts.h"
@@ -314,9 +315,7 @@ void CMainDlg::ShowRepetition() {
 // --- Fields --------------------------------------------------------------------------------
 
 bool CMainDlg::OnEditChange(int id) {
-    if (id != kAmountField)
-        return true;
-    return app_.IsAmountText(Text(kAmountField));
+    return id != kAmountField || AcceptAmountEdit(*this, app_, kAmountField);
 }
 
 void CMainDlg::OnDateClosed(int id) {

@@ -78,24 +78,37 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
              .Click(MainDlg::kOkButton),
          kFormerDateText},
         {ScriptBuilder().Type(MainDlg::kAmountField, "5").Click(MainDlg::kOkButton), kNoTypeText},
+        // An amount of 0, or a lone decimal symbol, stores nothing: it is no amount.
+        {ScriptBuilder()
+             .Type(MainDlg::kAmountField, "0")
+             .Select(MainDlg::kTypeList, "Car")
+             .Click(MainDlg::kOkButton),
+         kMsgEnterValidAmount},
+        {ScriptBuilder()
+             .Type(MainDlg::kAmountField, ".")
+             .Select(MainDlg::kTypeList, "Car")
+             .Click(MainDlg::kOkButton),
+         kMsgEnterValidAmount},
     };
     for (const Case& c : cases) {
         // Closing then asks whether to store a typed amount: no.
-        const std::string close = c.message == kNoTypeText
-                                      ? "{\"do\": \"close\"}\n{\"answer\": \"no\"}\n"
-                                      : "{\"do\": \"close\"}\n";
+        // Closing asks whether to store a typed amount: no.
+        const bool typed = c.steps.find(std::to_string(MainDlg::kAmountField)) != std::string::npos;
+        const std::string close =
+            typed ? "{\"do\": \"close\"}\n{\"answer\": \"no\"}\n" : "{\"do\": \"close\"}\n";
         Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n" + close);
         EXPECT_EQ(ui.Events("message").back()["text"], LoadString(c.message)) << c.steps;
     }
-    EXPECT_EQ(ui.Events("message").size(), 3u);
+    EXPECT_EQ(ui.Events("message").size(), 5u);
     EXPECT_EQ(app.counts().operations, 0u);
 }
 
-TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
+TEST_F(OperationValidationTest, AnIncomeTypedWithEitherDecimalKeyIsStoredAndTheFormIsReset) {
     ledger.AddAccount("A");
     Run(ScriptBuilder()
             .Select(MainDlg::kKindList, "Income")
-            .Type(MainDlg::kAmountField, "0")
+            .Keys(MainDlg::kAmountField, "12,50")
+            .Expect(MainDlg::kAmountField, {{"text", "12.50"}})
             .Type(MainDlg::kMemoField, "gift")
             .Check(MainDlg::kReconciledCheck, true)
             .Select(MainDlg::kCurrencyList, 6)
@@ -110,7 +123,7 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
             .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
-    EXPECT_EQ(operations[0].amount, 0.0f);
+    EXPECT_EQ(operations[0].amount, 12.5f);
     EXPECT_EQ(operations[0].currencyIndex, 6u);
     EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
     EXPECT_EQ(operations[0].typeKey, ledger.KeyOf(kIncomeTypeTable, "Salary"));
@@ -351,7 +364,6 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
         bool alert;
     } cases[] = {
         {kAccountBalanceAlert, 0, "0.01", true},
-        {kAccountBalanceAlert, 0, "0", false},
         {kAccountBalanceAlert, 500, "400", false},
         {kAccountBalanceAlert, 500, "600", true},
         {kAccountBalanceAlert | kAccountLimitPositive, 100, "50", true},
