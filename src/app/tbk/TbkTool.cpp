@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/tbk/ExportCommand.h"
 #include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecordJson.h"
 #include "ledger/Balances.h"
@@ -212,6 +213,16 @@ class Tool {
         return 0;
     }
 
+    int Export(const ExportCommand& command) {
+        LedgerLock lock;
+        if (!Lock(lock))
+            return 1;
+        CTallyApp app(platform());
+        if (!OpenApp(app))
+            return 1;
+        return command.Run(app, out_, err_);
+    }
+
   private:
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
@@ -293,6 +304,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         "maintain", "what a start does: due operations, repetitions, month roll-over, start time");
     maintain->add_option("FILE", options.file)->required();
     ReadBankCommand readBank(cli);
+    ExportCommand exportFiles(cli, options.file);
 
     try {
         cli.parse(argc, argv);
@@ -323,6 +335,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (*maintain)
         return tool.Maintain();
+    if (exportFiles.Chosen())
+        return tool.Export(exportFiles);
     return 2;
 }
 
