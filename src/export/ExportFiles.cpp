@@ -52,6 +52,9 @@ std::string OfxFileName(std::string_view recordName) {
 
 bool WriteExportFile(FileSystem& files, const std::string& path, std::string_view bytes,
                      FileError& error) {
+    // The old file is unlinked rather than cut to nothing: on ext4, truncating a file that has
+    // bytes makes its close write it out at once (auto_da_alloc), milliseconds per file.
+    files.Remove(path);
     std::unique_ptr<File> file = files.Open(path, OpenMode::CreateExclusive, &error);
     if (!file)
         return false;
