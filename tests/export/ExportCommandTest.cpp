@@ -41,6 +41,15 @@ class ExportCommandTest : public ExportTest {
         std::sort(names.begin(), names.end());
         return names;
     }
+    // The Export command with the format of the radio button, ended by Export; the message
+    // that follows (when there is one) is answered and the main screen closed.
+    static std::string ExportScript(int radio, bool message = true) {
+        ScriptBuilder script;
+        script.Menu(kCmdExport).On(kDialog).Check(radio, true).Click(kControlOk);
+        if (message)
+            script.AnswerOk();
+        return script.On(MainDlg::kDialog).Cancel();
+    }
     // An account created on 17 January 2004 with one expense in February.
     void OneAccount(const std::string& name = "Current") {
         const std::uint32_t account =
@@ -95,14 +104,7 @@ TEST_F(ExportCommandTest, ExportWritesEveryFileStampsTheArchiveAndNamesTheFolder
     OneAccount();
     const LedgerDate before = app.settings().lastArchiveTime;
     fake.clock().Set(Date(2004, 3, 5, 11));
-    RunMain(ScriptBuilder()
-                .Menu(kCmdExport)
-                .On(kDialog)
-                .Check(kCsvRadio, true)
-                .Click(kControlOk)
-                .AnswerOk()
-                .On(MainDlg::kDialog)
-                .Cancel());
+    RunMain(ExportScript(kCsvRadio));
     // H = 3 in March 2004 starts in December, but the account was created on 17 January.
     EXPECT_THAT(ExportedFiles(), ElementsAre("TB_Current_01_2004.csv", "TB_Current_02_2004.csv",
                                              "TB_Current_03_2004.csv", "TB_Current_Full.csv"));
@@ -125,13 +127,7 @@ TEST_F(ExportCommandTest, ExportRunsTheMaintenanceOverTheDueOperations) {
     const std::uint32_t account = ledger.AddAccount("Current");
     OperationRecord due = Record(account, {.amount = 7, .date = Date(2004, 3, 1)});
     ledger.Add(due); // due, not yet marked effective
-    RunMain(ScriptBuilder()
-                .Menu(kCmdExport)
-                .On(kDialog)
-                .Click(kControlOk)
-                .AnswerOk()
-                .On(MainDlg::kDialog)
-                .Cancel());
+    RunMain(ExportScript(kCsvRadio));
     EXPECT_TRUE(ledger.Operations().at(0).op.flags & kOpEffective);
 }
 
@@ -157,12 +153,7 @@ TEST_F(ExportCommandTest, ALedgerWithoutOperationsWritesNothing) {
     ledger.AddAccount("Current");
     const LedgerDate before = app.settings().lastArchiveTime;
     fake.clock().Set(Date(2004, 3, 6));
-    RunMain(ScriptBuilder()
-                .Menu(kCmdExport)
-                .On(kDialog)
-                .Click(kControlOk)
-                .On(MainDlg::kDialog)
-                .Cancel());
+    RunMain(ExportScript(kCsvRadio, false));
     EXPECT_THAT(ExportedFiles(), IsEmpty());
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_EQ(app.settings().lastArchiveTime, before);
@@ -186,13 +177,7 @@ TEST_F(ExportCommandTest, FilesThatCannotBeWrittenAreNamedAndTheArchiveIsNotStam
     std::filesystem::create_directories(Folder() + "/TB_Blocked_Full.csv");
     const LedgerDate before = app.settings().lastArchiveTime;
     fake.clock().Set(Date(2004, 3, 6));
-    RunMain(ScriptBuilder()
-                .Menu(kCmdExport)
-                .On(kDialog)
-                .Click(kControlOk)
-                .AnswerOk()
-                .On(MainDlg::kDialog)
-                .Cancel());
+    RunMain(ExportScript(kCsvRadio));
     EXPECT_THAT(Messages(),
                 ElementsAre("Export incomplete: the .CSV files are in the folder " + Folder() +
                             ".\nThese files could not be written:\nTB_Blocked_Full.csv (error "

@@ -196,10 +196,8 @@ class Tool {
 
     int Maintain() {
         LedgerLock lock;
-        if (!Lock(lock))
-            return 1;
         CTallyApp app(platform());
-        if (!OpenApp(app))
+        if (!LockAndOpen(lock, app))
             return 1;
         const unsigned before = app.counts().operations;
         KeepAllDuePrompt keepAll;
@@ -215,15 +213,16 @@ class Tool {
 
     int Export(const ExportCommand& command) {
         LedgerLock lock;
-        if (!Lock(lock))
-            return 1;
         CTallyApp app(platform());
-        if (!OpenApp(app))
+        if (!LockAndOpen(lock, app))
             return 1;
         return command.Run(app, out_, err_);
     }
 
   private:
+    // For commands that write: the lock first, then the ledger opened with its checks.
+    bool LockAndOpen(LedgerLock& lock, CTallyApp& app) { return Lock(lock) && OpenApp(app); }
+
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
