@@ -2,7 +2,7 @@
 // Windows-1252 bytes, the program's own texts are converted to that code page.
 #include "export/CsvExport.h"
 
-#include <vector>
+#include <array>
 
 #include "ledger/Amounts.h"
 #include "ledger/LedgerCalendar.h"
@@ -39,14 +39,6 @@ constexpr const char* kEffectiveTitle = "Effective";
 constexpr const char* kMemoTitle = "Memo";
 constexpr const char* kBeamedTitle = "Beamed";
 
-// The program's texts a file uses, in the code page of the file.
-struct Vocabulary {
-    std::string yes = Utf8ToWindows1252(LoadString(kYesText));
-    std::string no = Utf8ToWindows1252(LoadString(kNoText));
-    std::string notApplicable = Utf8ToWindows1252(LoadString(kNotApplicableText));
-    std::string transfer = Utf8ToWindows1252(LoadString(kTransferText));
-};
-
 template <std::size_t N> std::string_view FieldBytes(const char (&field)[N]) {
     return std::string_view(field, FieldLength(field, N));
 }
@@ -54,27 +46,6 @@ template <std::size_t N> std::string_view FieldBytes(const char (&field)[N]) {
 bool NeedsQuotes(std::string_view field) {
     return field.find_first_of(";\"\r\n") != std::string_view::npos;
 }
-
-// A line of `fields` fields, all empty except the ones given by column (0-based).
-class Line {
-  public:
-    explicit Line(int fields) : fields_(static_cast<std::size_t>(fields)) {}
-    Line& Set(int column, std::string_view text) {
-        fields_[static_cast<std::size_t>(column)] = text;
-        return *this;
-    }
-    void AppendTo(std::string& out) const {
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (i != 0)
-                out += kSeparator;
-            AppendCsvField(out, fields_[i]);
-        }
-        out += kLineEnd;
-    }
-
-  private:
-    std::vector<std::string_view> fields_;
-};
 
 // Columns of the record lines; the title and balance lines use the first eleven.
 enum Column : int {
@@ -95,6 +66,46 @@ enum Column : int {
 // The balance and total lines put their label under "Last repetition Date".
 constexpr int kLabelColumn = kLastRepetitionColumn;
 
+// Program text in the file's code page; ASCII, the usual case, as it is.
+std::string FileText(std::string utf8) {
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return Utf8ToWindows1252(utf8);
+    }
+    return utf8;
+}
+
+// The program's texts a file uses, in the code page of the file.
+struct Vocabulary {
+    std::string yes = FileText(LoadString(kYesText));
+    std::string no = FileText(LoadString(kNoText));
+    std::string notApplicable = FileText(LoadString(kNotApplicableText));
+    std::string transfer = FileText(LoadString(kTransferText));
+};
+
+// A line of `fields` fields (at most kColumnCount), all empty except the ones given by column
+// (0-based).
+class Line {
+  public:
+    explicit Line(int fields) : count_(static_cast<std::size_t>(fields)) {}
+    Line& Set(int column, std::string_view text) {
+        fields_[static_cast<std::size_t>(column)] = text;
+        return *this;
+    }
+    void AppendTo(std::string& out) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (i != 0)
+                out += kSeparator;
+            AppendCsvField(out, fields_[i]);
+        }
+        out += kLineEnd;
+    }
+
+  private:
+    std::array<std::string_view, kColumnCount> fields_{};
+    std::size_t count_;
+};
+
 class CsvFile {
   public:
     CsvFile(const ExportBook& book, const CsvExportContext& context)
@@ -104,7 +115,7 @@ class CsvFile {
         Line(kTitleLineFields).Set(0, kProductLine).AppendTo(out_);
         for (const char* help : kHelpLines)
             Line(kTitleLineFields).Set(1, help).AppendTo(out_);
-        const std::string faq = kFaqLead + Utf8ToWindows1252(context_.helpAddress);
+        const std::string faq = kFaqLead + FileText(context_.helpAddress);
         Line(kTitleLineFields).Set(1, faq).AppendTo(out_);
         const std::string type = Local(kTypeText), mode = Local(kModeText),
                           repeat = Local(kRepeatCaption), reconciled = Local(kReconciledText);
@@ -185,12 +196,12 @@ class CsvFile {
     std::string Take() { return std::move(out_); }
 
   private:
-    static std::string Local(int stringId) { return Utf8ToWindows1252(LoadString(stringId)); }
+    static std::string Local(int stringId) { return FileText(LoadString(stringId)); }
     std::string Money(Amount amount) const {
-        return Utf8ToWindows1252(FormatAmount(amount, context_.regional));
+        return FileText(FormatAmount(amount, context_.regional));
     }
     std::string Day(LedgerDate date) const {
-        return Utf8ToWindows1252(FormatDate(date, true, context_.regional));
+        return FileText(FormatDate(date, true, context_.regional));
     }
     std::string_view YesNo(bool yes) const { return yes ? vocabulary_.yes : vocabulary_.no; }
 
