@@ -52,12 +52,12 @@ constexpr int kLaterCommands[] = {
     kCmdSecurity,
 };
 
-MenuBar MainMenuBar() {
+MenuBar MainMenuBar(const ScreenCommands& commands) {
     MenuBar bar = MenuBarFrom(MainMenu());
     for (MenuEntry& menu : bar) {
         for (MenuEntry& item : menu.children) {
             for (int later : kLaterCommands) {
-                if (item.command == later)
+                if (item.command == later && commands.count(later) == 0)
                     item.enabled = false;
             }
         }
@@ -75,10 +75,10 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 
 } // namespace
 
-CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
+CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands)
     : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
-      accounts_(*this, app, kAccountList), modes_(*this, app, kModeList),
-      types_(*this, app, kTypeList) {
+      commands_(std::move(commands)), accounts_(*this, app, kAccountList),
+      modes_(*this, app, kModeList), types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
@@ -131,7 +131,7 @@ void CMainDlg::OnInitDialog() {
 void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
     LimitText(kAmountField, kAmountTextLimit);
-    SetMenuBar(MainMenuBar());
+    SetMenuBar(MainMenuBar(commands_));
     for (int id : kLaterButtons)
         Enable(id, false);
     shownDate_ = app_.Now();
@@ -368,6 +368,10 @@ void CMainDlg::OnCommand(int id) {
         // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
+        if (auto command = commands_.find(id); command != commands_.end()) {
+            command->second(backend(), app_);
+            break;
+        }
         return ScreenFrame::OnCommand(id);
     }
     SetFocus(kAmountField);

@@ -8,6 +8,7 @@
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
 #include "frame/ModifiableList.h"
+#include "frame/ScreenCommands.h"
 #include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
@@ -15,7 +16,8 @@ namespace tb {
 
 class CMainDlg final : public ScreenFrame {
   public:
-    CMainDlg(DialogBackend& backend, CTallyApp& app);
+    // commands: the menu commands of other subsystems' screens, enabled when given.
+    CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands = {});
 
     // The repetition chosen for the new operation.
     std::uint32_t repeatSettings() const { return repeatSettings_; }
@@ -71,6 +73,7 @@ class CMainDlg final : public ScreenFrame {
     void AfterAccountsEdited();
 
     CTallyApp& app_;
+    ScreenCommands commands_;
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;
