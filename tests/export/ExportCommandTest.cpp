@@ -48,7 +48,7 @@ class ExportCommandTest : public ExportTest {
         script.Menu(kCmdExport).On(kDialog).Check(radio, true).Click(kControlOk);
         if (message)
             script.AnswerOk();
-        return script.On(MainDlg::kDialog).Cancel();
+        return script.On(MainDlg::kDialog).Close();
     }
     // An account created on 17 January 2004 with one expense in February.
     void OneAccount(const std::string& name = "Current") {
@@ -93,7 +93,7 @@ TEST_F(ExportCommandTest, ChoicesAreStoredAtOnceSoCancelKeepsThem) {
                 .Click(kControlCancel)
                 .On(MainDlg::kDialog)
                 .Expect(MainDlg::kAmountField, {{"text", ""}})
-                .Cancel());
+                .Close());
     EXPECT_EQ(app.settings().exportFormat, kExportQif);
     EXPECT_EQ(app.settings().qifDateOrder, kQifMonthDayYear);
     EXPECT_THAT(ExportedFiles(), IsEmpty());
@@ -143,7 +143,7 @@ TEST_F(ExportCommandTest, NothingIsShownOrWrittenWhileTheLockStaysShut) {
                 .AnswerOk()
                 .On(MainDlg::kDialog)
                 .Expect(MainDlg::kAmountField, {{"text", ""}})
-                .Cancel());
+                .Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, PasswordDlg::kDialog));
     EXPECT_THAT(ExportedFiles(), IsEmpty());
     EXPECT_THAT(Messages(), ElementsAre("Incorrect Password!"));
