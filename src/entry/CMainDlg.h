@@ -46,6 +46,7 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatChoice();
     void OnRepeatButton();
     void ShowRepetition();
+    void OnRepeatListCommand();
     void OnSecurity();
     EntryForm ReadForm() const;
     void OnValidate();
