@@ -29,7 +29,7 @@ constexpr ControlTemplate kHead[] = {
 constexpr ControlTemplate kTail[] = {
     {.id = kEmptyText,
      .kind = K::Static,
-     .rect = {4, 70, 152, 20},
+     .rect = {8, 66, 134, 24},
      .style = kStyleCenter | kStyleHidden,
      .textId = kEmptyListText},
     {kScrollBar, K::ScrollBar, {150, 28, 9, 106}},
