@@ -73,20 +73,24 @@ std::string RepositoryFile(const std::string& relative) {
     return text.str();
 }
 
+// The ledger the program finds at start: a new one holding one account; false when it cannot be
+// made.
+bool LedgerWithOneAccount(FakePlatform& fake, const std::string& ledger,
+                          const AccountRecord& account) {
+    fake.files().CreateFolder(fake.platform().folders.documents);
+    CTallyApp app(fake.platform());
+    return fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger) &&
+           app.CreateLedger(ledger) && app.AddAccount(account).ok();
+}
+
 // The tour a new user takes: two more accounts, a renamed mode, a type with a monthly budget and
 // a stronger April, an operation on an account that is then deleted with it.
 TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
     FakePlatform fake;
     const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
-    ASSERT_TRUE(fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger));
-    {
-        fake.files().CreateFolder(fake.platform().folders.documents);
-        CTallyApp app(fake.platform());
-        ASSERT_TRUE(app.CreateLedger(ledger));
-        AccountRecord current{};
-        StoreText(current.name, "Current");
-        ASSERT_TRUE(app.AddAccount(current));
-    }
+    AccountRecord current{};
+    StoreText(current.name, "Current");
+    ASSERT_TRUE(LedgerWithOneAccount(fake, ledger, current));
     const std::string tour = RepositoryFile("scripts/tour-accounts.jsonl");
     ASSERT_FALSE(tour.empty());
     ScriptedBackend ui(fake.inputPanel());
@@ -118,20 +122,13 @@ TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
 TEST(TallybookProgram, RepeatListTourChangesAndThenDeletesATransferSeries) {
     FakePlatform fake;
     const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
-    ASSERT_TRUE(fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger));
-    {
-        fake.files().CreateFolder(fake.platform().folders.documents);
-        CTallyApp app(fake.platform());
-        ASSERT_TRUE(app.CreateLedger(ledger));
-        // As the account screen makes it: in dollars, like the "Savings" the tour adds.
-        AccountRecord current{};
-        StoreText(current.name, "Current");
-        current.currencyIndex = 1;
-        current.entryCurrencyIndex = 1;
-        current.creationDate = Date(2004, 1, 10);
-        current.defaultModeKey = app.tables().KeyAt(kModeTable, 1);
-        ASSERT_TRUE(app.AddAccount(current));
-    }
+    // As the account screen makes it: in dollars, like the "Savings" the tour adds.
+    AccountRecord current{};
+    StoreText(current.name, "Current");
+    current.currencyIndex = 1;
+    current.entryCurrencyIndex = 1;
+    current.creationDate = Date(2004, 1, 10);
+    ASSERT_TRUE(LedgerWithOneAccount(fake, ledger, current));
     // Plays one step of the tour as a whole run; the operations it leaves, in table order.
     auto run = [&](const char* script) {
         const std::string steps = RepositoryFile(script);

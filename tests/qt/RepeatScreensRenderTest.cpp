@@ -1,7 +1,6 @@
 // The repeat list and the modify screen rendered by the Qt backend offscreen: rows with their red
 // expenses, and the form of a plain and of a repetitive operation. TB_SCREENSHOT_DIR keeps the
 // PNGs.
-#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -12,31 +11,15 @@
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"
+#include "qt/PixelCount.h"
 #include "qt/ProgramLook.h"
+#include "resources/ids/RepeatListDlgIds.h"
 #include "support/FakePlatform.h"
 #include "support/LedgerBuilder.h"
 #include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
-
-int PixelsWhere(const QImage& image, QRect area, bool (*wanted)(QColor)) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (wanted(QColor(image.pixel(x, y))))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool IsDark(QColor pixel) {
-    return pixel.lightness() < 100;
-}
-bool IsRed(QColor pixel) {
-    return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
-}
 
 class RepeatScreensRender : public ::testing::Test {
   protected:
@@ -98,7 +81,8 @@ TEST_F(RepeatScreensRender, RepeatListDrawsItsRowsWithExpensesInRed) {
 
     // An account without series: the empty text alone.
     CRepeatListDlg empty(backend, app);
-    image = Render(empty, "repeat-list-empty.png", ScriptBuilder().Select(1000, "Savings"),
+    image = Render(empty, "repeat-list-empty.png",
+                   ScriptBuilder().Select(RepeatListDlg::kAccountList, "Savings"),
                    ScriptBuilder().Enter());
     EXPECT_GT(PixelsWhere(image, QRect(12, 107, 201, 39), IsDark), 30);
     EXPECT_EQ(PixelsWhere(image, QRect(20, 46, 200, 18), IsDark), 0);
