@@ -29,6 +29,9 @@ namespace {
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
 
+constexpr const char* kStoreBeforeClosingQuestion =
+    "The operation you typed is not stored yet.\nStore it before closing?";
+
 // Panel labels: right-aligned on one line at fixed pixel places of their panel.
 constexpr Rect kAmountLabelRect{0, 80, 49, 95};
 constexpr Rect kModeLabelRect{0, 108, 104, 123};
@@ -46,6 +49,7 @@ constexpr int kLaterCommands[] = {
     kCmdBankingFees,
     kCmdHistoryLength,
     kCmdIrSynchronisation,
+    kCmdSecurity,
 };
 
 MenuBar MainMenuBar() {
@@ -158,7 +162,7 @@ void CMainDlg::FillForm() {
 }
 
 void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
-    int position = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+    int position = modes_.rows().PositionOf(account.defaultModeKey);
     Select(kModeList, position >= 0 ? position : whenNotFound);
 }
 
@@ -197,16 +201,26 @@ void CMainDlg::OnAccountChange() {
         if (accounts_.IsModifyChosen())
             return;
     }
-    const int source = Selection(kAccountList);
+    ShowSelectedAccount();
+}
+
+void CMainDlg::ShowSelectedAccount() {
+    const std::uint32_t source = accounts_.SelectedKey();
     if (kind() == OperationKind::Transfer) {
+        // Every account but the source, each row with its key.
         ClearItems(kDestinationList);
-        for (int i = 0; i + 1 < ItemCount(kAccountList); ++i)
-            AddItem(kDestinationList, ItemText(kAccountList, i));
-        DeleteItem(kDestinationList, source);
+        destinationKeys_.clear();
+        const TableRows& rows = accounts_.rows();
+        for (std::size_t i = 0; i < rows.keys.size(); ++i) {
+            if (rows.keys[i] == source)
+                continue;
+            AddItem(kDestinationList, rows.names[i]);
+            destinationKeys_.push_back(rows.keys[i]);
+        }
         Select(kDestinationList, 0);
     }
     AccountRecord account{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, source), account);
+    (void)app_.GetAccount(source, account);
     if (kind() != OperationKind::Transfer)
         SelectAccountMode(account, 0);
     Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
@@ -311,7 +325,7 @@ void CMainDlg::OnDateClosed(int id) {
         return;
     const EntryForm form = ReadForm();
     const LedgerDate earliest =
-        EarliestEntryDate(app_, SourceAccountKey(app_, form), DestinationAccountKey(app_, form));
+        EarliestEntryDate(app_, form.accountKey, DestinationAccountKey(form));
     if (StartOfDay(Date(kDatePicker)) < earliest) {
         SetDate(kDatePicker, shownDate_);
         MessageBox(LoadString(kFormerDateText));
@@ -381,8 +395,20 @@ void CMainDlg::OnSecurity() {
 }
 
 void CMainDlg::OnOK() {
-    // Enter while typing on the on-screen keyboard must not end the program.
+    // Enter stores the operation, as the OK button does; while the on-screen keyboard is up it
+    // only ends the typing.
     if (IsInputPanelShown(platform().inputPanel))
+        return;
+    OnValidate();
+}
+
+void CMainDlg::OnCancel() {
+    // Escape never closes the main screen: the program ends by closing its window.
+}
+
+void CMainDlg::OnClose() {
+    // An amount typed and not stored is not lost without asking.
+    if (!Text(kAmountField).empty() && Question(kStoreBeforeClosingQuestion) && !OnValidate())
         return;
     EndDialog(kResultOk);
 }
@@ -392,12 +418,14 @@ void CMainDlg::OnOK() {
 EntryForm CMainDlg::ReadForm() const {
     EntryForm form;
     form.kind = kind();
-    form.accountPosition = Selection(kAccountList);
-    form.destinationPosition =
-        form.kind == OperationKind::Transfer ? Selection(kDestinationList) : kNoSelection;
+    form.accountKey = accounts_.SelectedKey();
+    const int destination = Selection(kDestinationList);
+    if (form.kind == OperationKind::Transfer && destination >= 0 &&
+        static_cast<std::size_t>(destination) < destinationKeys_.size())
+        form.destinationKey = destinationKeys_[static_cast<std::size_t>(destination)];
     form.currencyPosition = Selection(kCurrencyList);
-    form.modePosition = Selection(kModeList);
-    form.typePosition = Selection(kTypeList);
+    form.modeKey = modes_.SelectedKey();
+    form.typeKey = types_.SelectedKey();
     form.date = Date(kDatePicker);
     form.amountText = Text(kAmountField);
     form.memo = Text(kMemoField);
@@ -407,22 +435,27 @@ EntryForm CMainDlg::ReadForm() const {
     return form;
 }
 
-void CMainDlg::OnValidate() {
+bool CMainDlg::OnValidate() {
     const EntryForm form = ReadForm();
     BuiltOperation built = BuildOperation(app_, form);
-    if (built.fault != EntryFault::None)
-        return MessageBox(LoadString(EntryFaultMessage(built.fault)));
+    if (built.fault != EntryFault::None) {
+        MessageBox(LoadString(EntryFaultMessage(built.fault)));
+        return false;
+    }
     if (form.kind == OperationKind::Transfer)
-        return StoreTransfer(built.record, DestinationAccountKey(app_, form));
+        return StoreTransfer(built.record, DestinationAccountKey(form));
     std::uint32_t key = 0;
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
-        return MessageBox(stored.Message());
+    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(built.record);
     ResetForm();
+    return true;
 }
 
-void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
+bool CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
     // The income type is asked first: both halves are then stored in one change.
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
                           [this] { return RunTypeList(backend(), app_, true); });
@@ -431,12 +464,15 @@ void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) 
     std::uint32_t sourceKey = 0;
     const WriteResult stored =
         tb::StoreTransfer(app_, source, picker.chosenTypeKey(), accountKey, destination, sourceKey);
-    if (!stored)
-        return MessageBox(stored.Message());
+    if (!stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(source);
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
     ResetForm();
+    return true;
 }
 
 void CMainDlg::AfterStoring(const OperationRecord& operation) {
@@ -466,7 +502,7 @@ void CMainDlg::ShowBudgetGauge(std::uint32_t typeKey, bool income) {
 void CMainDlg::ResetForm() {
     Select(kAccountList, 0);
     AccountRecord first{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, 0), first);
+    (void)app_.GetAccount(accounts_.KeyAt(0), first);
     SelectAccountMode(first, kNoSelection);
     SetText(kMemoField, "");
     SetText(kAmountField, "");
@@ -496,6 +532,10 @@ void CMainDlg::AfterAccountsEdited() {
         Select(kKindList, static_cast<int>(OperationKind::Expense));
         OnKindChange();
     }
+    // The refilled list may show another account at each position: the destination list, mode
+    // and currency follow what is shown, so that what OK stores is what the form shows.
+    if (!accounts_.IsModifyChosen())
+        ShowSelectedAccount();
 }
 
 // --- Painting ------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
@@ -28,6 +29,8 @@ class CMainDlg final : public ScreenFrame {
     void OnDateClosed(int id) override;
     void OnDrawItem(DrawItem& item) override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
 
   private:
     OperationKind kind() const;
@@ -39,6 +42,8 @@ class CMainDlg final : public ScreenFrame {
     void ShowKind(const FormShape& shape);
 
     void OnAccountChange();
+    // The account selection change without "-Modify-": destination list, mode, currency.
+    void ShowSelectedAccount();
     void OnKindChange();
     void OnTransferWithOneAccount();
     void OnModeChange();
@@ -49,8 +54,9 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatListCommand();
     void OnSecurity();
     EntryForm ReadForm() const;
-    void OnValidate();
-    void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
+    // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.
+    bool OnValidate();
+    bool StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
     // The balance alert and the budget gauge after an operation is stored.
     void AfterStoring(const OperationRecord& operation);
     void AlertBalance(std::uint32_t accountKey);
@@ -69,6 +75,7 @@ class CMainDlg final : public ScreenFrame {
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;
+    std::vector<std::uint32_t> destinationKeys_; // the account key of each destination row
     LedgerDate shownDate_ = 0;
     std::uint32_t repeatSettings_ = 0;
     std::int32_t repeatCount_ = 0;

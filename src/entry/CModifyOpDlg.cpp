@@ -70,24 +70,26 @@ void CModifyOpDlg::FillLists() {
         AddItem(kCurrencyList, name);
     Select(kCurrencyList, static_cast<int>(record_.currencyIndex));
 
-    const TableId types = IsIncome(record_) ? kIncomeTypeTable : kExpenseTypeTable;
-    for (const std::string& name : RecordNames(app_, types))
+    types_ = RecordRows(app_, IsIncome(record_) ? kIncomeTypeTable : kExpenseTypeTable);
+    for (const std::string& name : types_.names)
         AddItem(kTypeList, name);
-    const int type = PositionOfKey(app_, types, record_.typeKey);
+    const int type = types_.PositionOf(record_.typeKey);
     Select(kTypeList, type >= 0 ? type : 0);
 
-    for (const std::string& name : RecordNames(app_, kAccountTable))
+    accounts_ = RecordRows(app_, kAccountTable);
+    for (const std::string& name : accounts_.names)
         AddItem(kAccountList, name);
-    Select(kAccountList, PositionOfKey(app_, kAccountTable, record_.accountKey));
+    Select(kAccountList, accounts_.PositionOf(record_.accountKey));
 
     if (record_.flags & kOpTransfer) {
         AddItem(kModeList, LoadString(kTransferText));
         Select(kModeList, 0);
         return;
     }
-    for (const std::string& name : RecordNames(app_, kModeTable))
+    modes_ = RecordRows(app_, kModeTable);
+    for (const std::string& name : modes_.names)
         AddItem(kModeList, name);
-    const int mode = PositionOfKey(app_, kModeTable, record_.modeKey);
+    const int mode = modes_.PositionOf(record_.modeKey);
     Select(kModeList, mode >= 0 ? mode : 0);
 }
 
@@ -131,11 +133,11 @@ void CModifyOpDlg::OnSelChange(int id) {
 }
 
 void CModifyOpDlg::OnAccountChange() {
-    const std::uint32_t key = KeyAtPosition(app_, kAccountTable, Selection(kAccountList));
+    const std::uint32_t key = accounts_.KeyAt(Selection(kAccountList));
     if (key == 0 || key == record_.accountKey)
         return;
     if (const int refusal = AccountChangeRefusal(app_, record_, Date(kDatePicker), key)) {
-        Select(kAccountList, PositionOfKey(app_, kAccountTable, record_.accountKey));
+        Select(kAccountList, accounts_.PositionOf(record_.accountKey));
         return MessageBox(LoadString(refusal));
     }
     record_.accountKey = key;
@@ -212,8 +214,12 @@ bool CModifyOpDlg::ChooseRepetition(std::uint32_t repeatRule, std::int32_t count
 // --- OK and Delete -------------------------------------------------------------------------
 
 void CModifyOpDlg::OnOK() {
-    const ModifyForm form{Text(kMemoField),     Text(kAmountField),   Selection(kCurrencyList),
-                          Selection(kModeList), Selection(kTypeList), Selection(kDayList),
+    const ModifyForm form{Text(kMemoField),
+                          Text(kAmountField),
+                          Selection(kCurrencyList),
+                          modes_.KeyAt(Selection(kModeList)),
+                          types_.KeyAt(Selection(kTypeList)),
+                          Selection(kDayList),
                           Date(kYearDayPicker)};
     const ModifiedOperation modified = ApplyModifyForm(app_, record_, form);
     if (modified.refusal != 0)

@@ -7,6 +7,7 @@
 #include "entry/ModifyRules.h"
 #include "entry/RepeatControls.h"
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -47,6 +48,10 @@ class CModifyOpDlg final : public ScreenFrame {
     ReconcileLock lock_;
     OperationRecord record_{};
     bool deleted_ = false;
+    // The rows of the lists of records; each choice goes through its row's key.
+    TableRows accounts_;
+    TableRows modes_; // empty for a transfer half, whose list holds "Transfer" alone
+    TableRows types_;
 };
 
 } // namespace tb

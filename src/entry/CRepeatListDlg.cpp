@@ -29,11 +29,12 @@ CRepeatListDlg::CRepeatListDlg(DialogBackend& backend, CTallyApp& app)
 void CRepeatListDlg::OnInitDialog() {
     for (const std::string& name : RecordNames(app_, kCurrencyTable))
         AddItem(kCurrencyList, name);
-    for (const std::string& name : RecordNames(app_, kAccountTable))
+    accounts_ = RecordRows(app_, kAccountTable);
+    for (const std::string& name : accounts_.names)
         AddItem(kAccountList, name);
     AddItem(kAccountList, LoadString(kAllText));
     Select(kAccountList, 0);
-    filter_ = KeyAtPosition(app_, kAccountTable, 0);
+    filter_ = accounts_.KeyAt(0);
     Select(kCurrencyList, static_cast<int>(app_.settings().displayCurrencyIndex));
     ShowEntries();
 }
@@ -80,11 +81,10 @@ void CRepeatListDlg::OnSelChange(int id) {
 }
 
 void CRepeatListDlg::OnAccountChange() {
-    const int position = Selection(kAccountList);
-    const bool all = position == ItemCount(kAccountList) - 1;
-    filter_ = all ? 0 : KeyAtPosition(app_, kAccountTable, position);
+    // "All", after the accounts, has no key.
+    filter_ = accounts_.KeyAt(Selection(kAccountList));
     AccountRecord account{};
-    if (!all && app_.GetAccount(filter_, account))
+    if (filter_ != 0 && app_.GetAccount(filter_, account))
         Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
     ShowEntries();
 }

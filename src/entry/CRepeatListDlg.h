@@ -7,6 +7,7 @@
 
 #include "entry/RepeatListRules.h"
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -34,6 +35,7 @@ class CRepeatListDlg final : public ScreenFrame {
     void OpenRow(int row);
 
     CTallyApp& app_;
+    TableRows accounts_;       // the account list's rows, before its "All"
     std::uint32_t filter_ = 0; // an account key; 0 lists every account
     std::vector<RepeatEntry> entries_;
     int firstShown_ = 0;

@@ -5,7 +5,6 @@
 
 #include "entry/OperationValidation.h"
 #include "entry/RepeatControls.h"
-#include "frame/TableNames.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
 #include "resources/ids/ModifyOpDlgIds.h"
@@ -44,7 +43,7 @@ LedgerDate EarliestModifyDate(CTallyApp& app, const OperationRecord& operation) 
     return EarliestEntryDate(app, operation.accountKey, TwinAccountKey(app, operation));
 }
 
-ModifiedOperation ApplyModifyForm(CTallyApp& app, const OperationRecord& working,
+ModifiedOperation ApplyModifyForm(const CTallyApp& app, const OperationRecord& working,
                                   const ModifyForm& form) {
     ModifiedOperation modified{working};
     OperationRecord& record = modified.record;
@@ -57,13 +56,11 @@ ModifiedOperation ApplyModifyForm(CTallyApp& app, const OperationRecord& working
         return modified;
     }
     record.amount = *amount;
-    record.currencyIndex = static_cast<std::uint32_t>(std::max(form.currencyPosition, 0));
-    if (!(record.flags & kOpTransfer) && form.modePosition >= 0)
-        record.modeKey = KeyAtPosition(app, kModeTable, form.modePosition);
-    const bool income = (record.flags & kOpIncome) != 0;
-    if (form.typePosition >= 0)
-        record.typeKey =
-            KeyAtPosition(app, income ? kIncomeTypeTable : kExpenseTypeTable, form.typePosition);
+    record.currencyIndex = static_cast<std::uint32_t>(std::max(form.currencyIndex, 0));
+    if (!(record.flags & kOpTransfer) && form.modeKey != 0)
+        record.modeKey = form.modeKey;
+    if (form.typeKey != 0)
+        record.typeKey = form.typeKey;
     if (record.flags & kOpRepetitive)
         record.repeatAnchor = AnchorFromControls(record.repeatRule & kPeriodMask, form.dayEntry,
                                                  form.yearDay, record.repeatAnchor);

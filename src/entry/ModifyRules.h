@@ -27,14 +27,15 @@ int AccountChangeRefusal(CTallyApp& app, const OperationRecord& operation, Ledge
 // its account or of the other half's account.
 LedgerDate EarliestModifyDate(CTallyApp& app, const OperationRecord& operation);
 
-// What the form's controls hold when OK is pressed; positions are list positions (-1: none). The
-// account, date, reconciled state and repetition are already in the working record.
+// What the form's controls hold when OK is pressed: the keys of the mode and type chosen (0: none
+// chosen) and the currency row. The account, date, reconciled state and repetition are already in
+// the working record.
 struct ModifyForm {
     std::string memo;
     std::string amountText;
-    int currencyPosition = 0;
-    int modePosition = -1;
-    int typePosition = -1;
+    int currencyIndex = 0;
+    std::uint32_t modeKey = 0;
+    std::uint32_t typeKey = 0;
     int dayEntry = -1;      // the day list's selection
     LedgerDate yearDay = 0; // the yearly picker's date
 };
@@ -46,7 +47,7 @@ struct ModifiedOperation {
 
 // The working record with the form's values. An empty or zero amount is refused with the entry
 // screen's amount message. A transfer half keeps its mode (it has none).
-ModifiedOperation ApplyModifyForm(CTallyApp& app, const OperationRecord& working,
+ModifiedOperation ApplyModifyForm(const CTallyApp& app, const OperationRecord& working,
                                   const ModifyForm& form);
 
 } // namespace tb

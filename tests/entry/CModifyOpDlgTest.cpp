@@ -9,7 +9,6 @@
 #include "ledger/LedgerCalendar.h"
 #include "resources/ids/ModifyOpDlgIds.h"
 #include "resources/ids/RepeatDlgIds.h"
-#include "support/FaultyFileSystem.h"
 
 namespace tb::testing {
 namespace {
@@ -346,37 +345,30 @@ TEST_F(ModifyOpDlgTest, AnOperationThatIsGoneClosesTheScreen) {
     EXPECT_EQ(Run(4242, ""), kResultCancel);
 }
 
-// The ledger refuses the rewrite: its error is shown, both halves stay as they were and the
-// screen stays open.
+// The ledger refuses the rewrite or the deletion: its reason is shown, both halves stay as they
+// were and the screen stays open.
 TEST_F(ModifyOpDlgTest, AFailedWriteIsToldAndChangesNothing) {
     const std::uint32_t source = AddTransfer();
     const std::uint32_t twin = ledger.Get(source).twinKey;
-    const std::string path = app.ledger().Path();
-    app.CloseLedger();
-
-    FaultyFileSystem files(fake.files());
-    Platform& real = fake.platform();
-    Platform faulty{files,           real.registry, real.clock,      real.random,  real.process,
-                    real.programEnd, real.password, real.inputPanel, real.folders, real.regional};
-    CTallyApp failing(faulty);
-    ASSERT_TRUE(failing.OpenLedger(path));
-    files.failChangingCall = files.changingCalls + 1;
-    ui.Script(ScriptBuilder()
-                  .Type(M::kAmountField, "80")
-                  .Click(kControlOk)
-                  .AnswerOk()
-                  .On(M::kDialog)
-                  .Expect(M::kAmountField, {{"text", "80"}})
-                  .Cancel());
-    CModifyOpDlg dialog(ui, failing, source, ReconcileLock::Open);
-    EXPECT_EQ(dialog.DoModal(), kResultCancel);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_FALSE(Messages().front().empty());
-    for (std::uint32_t key : {source, twin}) {
-        OperationRecord op{};
-        ASSERT_TRUE(failing.tables().operations.ReadKey(key, op));
-        EXPECT_EQ(op.amount, 50);
-    }
+    FailLedgerWrites();
+    EXPECT_EQ(Run(source, ScriptBuilder()
+                              .Type(M::kAmountField, "80")
+                              .Click(kControlOk)
+                              .AnswerOk()
+                              .On(M::kDialog)
+                              .Expect(M::kAmountField, {{"text", "80"}})
+                              .Click(M::kDeleteButton)
+                              .AnswerOk()
+                              .On(M::kDialog)
+                              .Cancel()),
+              kResultCancel);
+    EXPECT_FALSE(deleted);
+    ASSERT_EQ(Messages().size(), 2u);
+    for (const std::string& message : Messages())
+        EXPECT_NE(message.find(app.ledger().Path()), std::string::npos) << message;
+    ASSERT_EQ(ledger.Operations().size(), 2u);
+    EXPECT_EQ(ledger.Get(source).amount, 50);
+    EXPECT_EQ(ledger.Get(twin).amount, 50);
 }
 
 } // namespace

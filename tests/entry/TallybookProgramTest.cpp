@@ -37,7 +37,7 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
                       .Enter()
                       .On(MainDlg::kDialog)
                       .Expect(MainDlg::kAccountList, {{"text", "Current"}})
-                      .Enter());
+                      .Close());
         EXPECT_EQ(RunTallybook(ui, fake.platform()), 0);
         EXPECT_TRUE(ui.player().Finished());
         ASSERT_EQ(ui.Events("message").size(), 1u);
@@ -58,7 +58,7 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
         EXPECT_TRUE(CheckLedger(app.ledger()).empty());
     }
     ScriptedBackend second(fake.inputPanel());
-    second.Script(ScriptBuilder().On(MainDlg::kDialog).Enter());
+    second.Script(ScriptBuilder().On(MainDlg::kDialog).Close());
     EXPECT_EQ(RunTallybook(second, fake.platform()), 0);
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);
