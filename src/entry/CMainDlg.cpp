@@ -4,6 +4,7 @@
 
 #include "entry/CAccountDlg.h"
 #include "entry/CRepeatDlg.h"
+#include "entry/CRepeatListDlg.h"
 #include "entry/ChequeMemo.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
@@ -38,7 +39,7 @@ constexpr Rect kModeLabelRect{0, 108, 104, 123};
 constexpr Rect kReconciledLabelRect{0, 7, 148, 22};
 
 // Screens that come with later work: their buttons and menu commands stay disabled.
-constexpr int kLaterButtons[] = {kRepeatButton, kEditButton, kTotalsButton, kHistoryButton};
+constexpr int kLaterButtons[] = {kEditButton, kTotalsButton, kHistoryButton};
 constexpr int kLaterCommands[] = {
     kCmdImport,
     kCmdExport,
@@ -342,6 +343,10 @@ void CMainDlg::OnCommand(int id) {
     case kCustomRepeatButton:
         OnRepeatButton();
         break;
+    case kRepeatButton:
+        if (Unlocked())
+            OnRepeatListCommand();
+        break;
     case kCmdSecurity:
         OnSecurity();
         break;
@@ -375,6 +380,13 @@ void CMainDlg::OnCommand(int id) {
         return ScreenFrame::OnCommand(id);
     }
     SetFocus(kAmountField);
+}
+
+void CMainDlg::OnRepeatListCommand() {
+    CRepeatListDlg list(backend(), app_);
+    list.DoModal();
+    // Operations may have changed or gone there: the form shows the ledger afresh.
+    Invalidate();
 }
 
 void CMainDlg::OnSecurity() {

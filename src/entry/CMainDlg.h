@@ -53,6 +53,7 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatChoice();
     void OnRepeatButton();
     void ShowRepetition();
+    void OnRepeatListCommand();
     void OnSecurity();
     EntryForm ReadForm() const;
     // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.

@@ -12,6 +12,7 @@
 #include "resources/ids/MainDlgIds.h"
 #include "resources/ids/PasswordDlgIds.h"
 #include "resources/ids/RepeatDlgIds.h"
+#include "resources/ids/RepeatListDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb::testing {
@@ -277,10 +278,10 @@ TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarClo
 TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
     ledger.AddAccount("Main");
     Run(ScriptBuilder().Close());
-    for (int button : {MainDlg::kRepeatButton, MainDlg::kEditButton, MainDlg::kTotalsButton,
-                       MainDlg::kHistoryButton})
+    for (int button : {MainDlg::kEditButton, MainDlg::kTotalsButton, MainDlg::kHistoryButton})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
     EXPECT_TRUE(main->IsEnabled(MainDlg::kOkButton));
+    EXPECT_TRUE(main->IsEnabled(MainDlg::kRepeatButton));
     for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
                         kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
                         kCmdHistoryLength, kCmdIrSynchronisation, kCmdSecurity}) {
@@ -360,6 +361,29 @@ TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWr
             .Close());
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(PasswordDlg::kIncorrectPassword)));
     EXPECT_FALSE(app.locked());
+}
+
+TEST_F(CMainDlgTest, RepeatButtonOpensTheRepeatListBehindTheLock) {
+    ledger.AddAccount("Main");
+    fake.password().password = "secret";
+    app.settings().securityFlags = kSecurityLockOn;
+    Run(ScriptBuilder()
+            .Click(MainDlg::kRepeatButton)
+            .On(PasswordDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Click(MainDlg::kRepeatButton)
+            .On(PasswordDlg::kDialog)
+            .Type(PasswordDlg::kPasswordField, "secret")
+            .Enter()
+            .On(RepeatListDlg::kDialog)
+            .Expect(RepeatListDlg::kAccountList, {{"items", {"Main", "All"}}, {"index", 0}})
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Close());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, PasswordDlg::kDialog, PasswordDlg::kDialog,
+                                      RepeatListDlg::kDialog));
+    EXPECT_EQ(main->focus(), MainDlg::kAmountField);
 }
 
 TEST_F(CMainDlgTest, PanelsAreNotButtons) {
