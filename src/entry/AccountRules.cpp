@@ -78,9 +78,7 @@ WriteResult SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t a
         ApplyInitialBalance(account, balance, now);
     // A new name may change the account's place: the table stays sorted by name.
     LedgerTables& tables = app.tables();
-    const WriteResult rewritten = tables.RewriteSorted(tables.accounts, accountKey, account);
-    return rewritten ? WriteResult::Done(tables.accounts.IndexOf(accountKey), accountKey)
-                     : rewritten;
+    return tables.RewriteSorted(tables.accounts, accountKey, account);
 }
 
 } // namespace tb

@@ -27,8 +27,7 @@ WriteResult SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view utf
     mode.chequeCounter = KeptChequeCounter(mode.chequeCounter, cheque);
     // A new name may change the mode's place: the table stays sorted by name.
     LedgerTables& tables = app.tables();
-    const WriteResult rewritten = tables.RewriteSorted(tables.modes, modeKey, mode);
-    return rewritten ? WriteResult::Done(tables.modes.IndexOf(modeKey), modeKey) : rewritten;
+    return tables.RewriteSorted(tables.modes, modeKey, mode);
 }
 
 } // namespace tb

@@ -41,7 +41,8 @@ class LedgerTables {
         return ApplyChange(*file_, std::forward<Change>(change));
     }
 
-    // Rewrites the record with key in a name-sorted table and sorts the table again, as one change.
+    // Rewrites the record with key in a name-sorted table and sorts the table again, as one change;
+    // the result carries the record's index after the sort.
     template <typename Record>
     WriteResult RewriteSorted(Table<Record>& table, std::uint32_t key, const Record& record) {
         return Apply([&] {
@@ -49,7 +50,8 @@ class LedgerTables {
             if (!rewritten)
                 return rewritten;
             WriteResult sorted = table.Sort();
-            return sorted ? rewritten : sorted;
+            // The record's place after the sort, with its key.
+            return sorted ? WriteResult::Done(table.IndexOf(key), key) : sorted;
         });
     }
 
