@@ -163,11 +163,7 @@ std::string RestoreWorkQuestion(const std::string& path) {
 std::string WorkingCopyPath(const std::string& programFolder, const std::string& ledgerPath) {
     // Named after the ledger's whole path: two ledgers of the same name in different folders
     // never share a working copy, so a copy is only ever offered back to its own ledger.
-    std::error_code error;
-    std::filesystem::path whole = std::filesystem::absolute(ledgerPath, error);
-    if (error)
-        whole = ledgerPath;
-    const std::string wholeText = whole.lexically_normal().string();
+    const std::string wholeText = AbsolutePath(ledgerPath);
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a, stable across runs and builds
     for (unsigned char c : wholeText) {
         hash ^= c;

@@ -29,21 +29,17 @@ Folders ResolveFolders(const std::optional<std::string>& root, const Environment
         documents + "/Tallybook", data + "/tallybook", config + "/tallybook/registry", {}};
 }
 
-namespace {
-
-std::filesystem::path Absolute(const std::string& path) {
+std::string AbsolutePath(const std::string& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return (error ? std::filesystem::path(path) : absolute).lexically_normal();
+    return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
 }
-
-} // namespace
 
 std::string PathToStore(const Folders& folders, const std::string& path) {
     if (folders.root.empty())
         return path;
     const std::filesystem::path relative =
-        Absolute(path).lexically_relative(Absolute(folders.root));
+        std::filesystem::path(AbsolutePath(path)).lexically_relative(AbsolutePath(folders.root));
     if (relative.empty() || *relative.begin() == "..")
         return path;
     return relative.string();

@@ -24,6 +24,10 @@ using EnvironmentLookup = std::function<const char*(const char*)>;
 // "registry"); otherwise the XDG locations taken from the environment.
 Folders ResolveFolders(const std::optional<std::string>& root, const EnvironmentLookup& env);
 
+// The path made absolute (from the current folder) and without "." and ".." steps; as given when
+// the current folder cannot be read.
+std::string AbsolutePath(const std::string& path);
+
 // A path as the registry keeps it: under a root, a path inside the root is kept relative to it,
 // so a copied root folder opens its own files, not the original's. Other paths stay as they are.
 std::string PathToStore(const Folders& folders, const std::string& path);
