@@ -14,6 +14,7 @@
 
 #include "entry/DemoDlg.h"
 #include "entry/TallybookProgram.h"
+#include "options/OptionsScreens.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/ReplayProcessLauncher.h"
@@ -65,7 +66,9 @@ int RunProgram(tb::DialogBackend& backend, tb::Platform& platform, bool demo) {
         tb::CDemoDlg screen(backend, platform);
         return screen.DoModal() == tb::kResultOk ? EXIT_SUCCESS : kExitFailure;
     }
-    return tb::RunTallybook(backend, platform);
+    tb::CommandScreens screens;
+    tb::AddOptionsScreens(screens);
+    return tb::RunTallybook(backend, platform, &screens);
 }
 
 // Sets or clears the device password, read from the terminal without echo.

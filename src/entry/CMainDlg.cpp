@@ -47,12 +47,14 @@ constexpr int kLaterCommands[] = {
     kCmdIrSynchronisation,
 };
 
-MenuBar MainMenuBar() {
+const CommandScreens kNoCommandScreens;
+
+MenuBar MainMenuBar(const CommandScreens& screens) {
     MenuBar bar = MenuBarFrom(MainMenu());
     for (MenuEntry& menu : bar) {
         for (MenuEntry& item : menu.children) {
             for (int later : kLaterCommands) {
-                if (item.command == later)
+                if (item.command == later && !screens.Has(later))
                     item.enabled = false;
             }
         }
@@ -70,10 +72,10 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 
 } // namespace
 
-CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
+CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app, const CommandScreens* screens)
     : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
-      accounts_(*this, app, kAccountList), modes_(*this, app, kModeList),
-      types_(*this, app, kTypeList) {
+      screens_(screens ? *screens : kNoCommandScreens), accounts_(*this, app, kAccountList),
+      modes_(*this, app, kModeList), types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
@@ -126,7 +128,7 @@ void CMainDlg::OnInitDialog() {
 void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
     LimitText(kAmountField, kAmountTextLimit);
-    SetMenuBar(MainMenuBar());
+    SetMenuBar(MainMenuBar(screens_));
     for (int id : kLaterButtons)
         Enable(id, false);
     shownDate_ = app_.Now();
@@ -355,7 +357,10 @@ void CMainDlg::OnCommand(int id) {
         // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
-        return ScreenFrame::OnCommand(id);
+        if (!screens_.Has(id))
+            return ScreenFrame::OnCommand(id);
+        RunCommandScreen(id);
+        break;
     }
     SetFocus(kAmountField);
 }
@@ -365,7 +370,17 @@ void CMainDlg::OnSecurity() {
         MessageBox(LoadString(kNoPasswordText));
         return;
     }
-    // The security screen comes with the settings screens.
+    screens_.Run(kCmdSecurity, backend(), app_);
+}
+
+void CMainDlg::RunCommandScreen(int command) {
+    screens_.Run(command, backend(), app_);
+    AccountRecord account{};
+    if (!app_.GetAccount(accounts_.SelectedKey(), account))
+        return;
+    if (kind() != OperationKind::Transfer)
+        SelectAccountMode(account, 0);
+    Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
 }
 
 void CMainDlg::OnOK() {

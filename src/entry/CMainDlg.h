@@ -6,6 +6,7 @@
 
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
+#include "frame/CommandScreens.h"
 #include "frame/ModifiableList.h"
 #include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
@@ -14,7 +15,9 @@ namespace tb {
 
 class CMainDlg final : public ScreenFrame {
   public:
-    CMainDlg(DialogBackend& backend, CTallyApp& app);
+    // `screens` are the other subsystems' screens its menu opens; their commands stay disabled
+    // without them.
+    CMainDlg(DialogBackend& backend, CTallyApp& app, const CommandScreens* screens = nullptr);
 
     // The repetition chosen for the new operation.
     std::uint32_t repeatSettings() const { return repeatSettings_; }
@@ -47,6 +50,8 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatButton();
     void ShowRepetition();
     void OnSecurity();
+    // Runs a handed-in screen, then shows the selected account's defaults it may have changed.
+    void RunCommandScreen(int command);
     EntryForm ReadForm() const;
     void OnValidate();
     void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
@@ -65,6 +70,7 @@ class CMainDlg final : public ScreenFrame {
     void AfterAccountsEdited();
 
     CTallyApp& app_;
+    const CommandScreens& screens_;
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;

@@ -1,0 +1,77 @@
+// The deferred debit screen: shows a mode's debit day and delay and writes them when it is left.
+#include "options/CDelayedPaymentDlg.h"
+
+#include "frame/TableNames.h"
+#include "options/DeferredDebit.h"
+#include "resources/DelayedPaymentDlgTemplate.h"
+#include "strings/StringIds.h"
+#include "strings/StringTable.h"
+
+namespace tb {
+
+using namespace DelayedPaymentDlg;
+
+CDelayedPaymentDlg::CDelayedPaymentDlg(DialogBackend& backend, CTallyApp& app)
+    : ScreenFrame(backend, app.platform(), DelayedPaymentDlgTemplate()), app_(app) {}
+
+void CDelayedPaymentDlg::OnInitDialog() {
+    for (const std::string& name : RecordNames(app_, kModeTable))
+        AddItem(kModeList, name);
+    AddItem(kDayList, LoadString(kNotApplicableText));
+    for (int day = 1; day < kDebitLastDay; ++day)
+        AddItem(kDayList, std::to_string(day));
+    AddItem(kDayList, LoadString(kLastDayText));
+    for (int delay = 0; delay <= kMostDebitDelayDays; ++delay)
+        AddItem(kDelayList, std::to_string(delay));
+    Select(kModeList, 0);
+    ShowMode();
+}
+
+void CDelayedPaymentDlg::ShowMode() {
+    shownPosition_ = Selection(kModeList);
+    shownKey_ = KeyAtPosition(app_, kModeTable, shownPosition_);
+    ModeRecord mode{};
+    if (!app_.GetMode(shownKey_, mode))
+        shownKey_ = 0;
+    const DebitChoice shown = ShownDebit(mode);
+    Select(kDayList, shown.dayPosition);
+    Select(kDelayList, shown.delayPosition);
+    ShowDelay();
+}
+
+void CDelayedPaymentDlg::ShowDelay() {
+    const bool shown = IsDelayShown(Selection(kDayList));
+    for (int id : {kDelayLabel, kDelayList, kDaysLabel})
+        Show(id, shown);
+}
+
+void CDelayedPaymentDlg::OnSelChange(int id) {
+    if (id == kDayList)
+        return ShowDelay();
+    if (id != kModeList || Selection(kModeList) == shownPosition_)
+        return;
+    const int chosen = Selection(kModeList);
+    Select(kModeList, shownPosition_);
+    if (!SaveShown())
+        return;
+    Select(kModeList, chosen);
+    ShowMode();
+}
+
+bool CDelayedPaymentDlg::SaveShown() {
+    ModeRecord mode{};
+    if (!app_.GetMode(shownKey_, mode))
+        return true;
+    ApplyDebitChoice(mode, {Selection(kDayList), Selection(kDelayList)});
+    const WriteResult saved = app_.tables().modes.RewriteKey(shownKey_, mode);
+    if (!saved)
+        MessageBox(saved.Message());
+    return saved.ok();
+}
+
+void CDelayedPaymentDlg::OnOK() {
+    if (SaveShown())
+        EndDialog(kResultOk);
+}
+
+} // namespace tb
