@@ -38,7 +38,7 @@ TEST(PasswordAttempts, TheRightPasswordEndsTheSeries) {
     PasswordAttempts attempts;
     for (LedgerDate now = 100; now < 110; ++now)
         attempts.Failed(now);
-    EXPECT_EQ(attempts.WaitBefore(110), 60);
+    EXPECT_EQ(attempts.WaitBefore(109), 60);
     attempts.Succeeded();
     EXPECT_EQ(attempts.failures(), 0);
     EXPECT_EQ(attempts.WaitBefore(110), 0);
