@@ -10,6 +10,8 @@ namespace tb {
 namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
+// The caption of OK while a check waits: the button takes no tap then.
+constexpr Rgb kWaitingCaption{150, 150, 150};
 
 } // namespace
 
@@ -31,6 +33,8 @@ void CPasswordDlg::OnOK() {
         return CheckPassword();
     Enable(kPasswordField, false);
     Enable(kControlOk, false);
+    SetTextColor(kControlOk, kWaitingCaption);
+    Invalidate(kControlOk);
     SetTimer(kWaitTimer, wait * kMillisecondsPerSecond);
 }
 

@@ -99,6 +99,8 @@ void CBankFeesDlg::OnSelChange(int id) {
         return;
     const int chosenAccount = Selection(kAccountList);
     const int chosenMode = Selection(kModeList);
+    if (chosenAccount == shownAccount_ && chosenMode == shownMode_)
+        return;
     // The pair being left is saved first; a refused form keeps it chosen.
     Select(kAccountList, shownAccount_);
     Select(kModeList, shownMode_);

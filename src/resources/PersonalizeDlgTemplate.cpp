@@ -13,12 +13,12 @@ using namespace PersonalizeDlg;
 
 constexpr ControlTemplate kControls[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
-    {.id = kAccountLabel, .kind = K::Static, .rect = {4, 20, 56, 10}, .textId = kAccountText},
-    {kAccountList, K::DropDown, {62, 18, 94, 12}},
-    {.id = kCurrencyLabel, .kind = K::Static, .rect = {4, 35, 56, 10}, .textId = kCurrencyText},
-    {kCurrencyList, K::DropDown, {62, 33, 94, 12}},
-    {.id = kModeLabel, .kind = K::Static, .rect = {4, 50, 56, 10}, .textId = kDefaultModeText},
-    {kModeList, K::DropDown, {62, 48, 94, 12}},
+    {.id = kAccountLabel, .kind = K::Static, .rect = {2, 20, 64, 10}, .textId = kAccountText},
+    {kAccountList, K::DropDown, {67, 18, 91, 12}},
+    {.id = kCurrencyLabel, .kind = K::Static, .rect = {2, 35, 64, 10}, .textId = kCurrencyText},
+    {kCurrencyList, K::DropDown, {67, 33, 91, 12}},
+    {.id = kModeLabel, .kind = K::Static, .rect = {2, 50, 64, 10}, .textId = kDefaultModeText},
+    {kModeList, K::DropDown, {67, 48, 91, 12}},
     {.id = kOperationAlertBox,
      .kind = K::CheckBox,
      .rect = {4, 65, 150, 10},

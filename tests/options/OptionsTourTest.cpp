@@ -39,6 +39,7 @@ TEST(OptionsTour, EverySettingReachesTheLedgerAndTakesEffect) {
         AccountRecord current{};
         StoreText(current.name, "Current");
         current.creationDate = Date(2003, 9, 10);
+        current.currencyIndex = current.entryCurrencyIndex = 1; // dollars, as a first run makes it
         ApplyInitialBalance(current, 100, app.Now());
         current.defaultModeKey = app.tables().KeyAt(kModeTable, app.FindByName(kModeTable, "Cash"));
         ASSERT_TRUE(app.AddAccount(current));

@@ -148,6 +148,9 @@ TEST_F(OptionsScreensRender, PasswordPopupShowsDotsAndWaitsDisabled) {
                           ScriptBuilder().Cancel());
     // The popup sits 120 pixels down: its title, then the masked field.
     EXPECT_GT(PixelsWhere(image, QRect(30, 122, 180, 18), IsDark), 30);
+    // While the check waits OK's caption is grey, Cancel's stays dark.
+    EXPECT_EQ(PixelsWhere(image, QRect(12, 188, 64, 18), IsDark), 0);
+    EXPECT_GT(PixelsWhere(image, QRect(164, 188, 64, 18), IsDark), 10);
     EXPECT_TRUE(popup.HasEnded());
     EXPECT_EQ(fake.password().checks, 0);
 }
