@@ -2,9 +2,6 @@
 // what it leaves in the ledger.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "entry/AccountRules.h"
 #include "entry/TallybookProgram.h"
 #include "ledger/Balances.h"
@@ -15,17 +12,10 @@
 #include "options/OptionsScreens.h"
 #include "platform/ScriptedBackend.h"
 #include "support/FakePlatform.h"
+#include "support/RepositoryFile.h"
 
 namespace tb::testing {
 namespace {
-
-std::string RepositoryFile(const std::string& relative) {
-    std::string source = __FILE__;
-    std::ifstream file(source.substr(0, source.rfind("/tests/")) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(OptionsTour, EverySettingReachesTheLedgerAndTakesEffect) {
     FakePlatform fake;

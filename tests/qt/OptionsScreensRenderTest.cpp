@@ -1,12 +1,8 @@
 // The settings screens and the password popup rendered by the Qt backend offscreen: each draws its
 // title, lists, fields and pictures. TB_SCREENSHOT_DIR keeps the PNGs.
-#include <QColor>
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include "frame/CPasswordDlg.h"
-#include "ledger/CTallyApp.h"
 #include "ledger/RecordText.h"
 #include "options/CBankFeesDlg.h"
 #include "options/CCurrencyRatesDlg.h"
@@ -14,67 +10,26 @@
 #include "options/CHistoryLengthDlg.h"
 #include "options/CPersonalizeDlg.h"
 #include "options/CSecurityDlg.h"
-#include "platform/qt/QtBackend.h"
-#include "qt/ProgramLook.h"
+#include "qt/ScreenRender.h"
 #include "resources/ids/BankFeesDlgIds.h"
 #include "resources/ids/CurrencyRatesDlgIds.h"
 #include "resources/ids/DelayedPaymentDlgIds.h"
 #include "resources/ids/PasswordDlgIds.h"
 #include "resources/ids/PersonalizeDlgIds.h"
 #include "resources/ids/SecurityDlgIds.h"
-#include "support/FakePlatform.h"
-#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
 
-int PixelsWhere(const QImage& image, QRect area, bool (*wanted)(QColor)) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (wanted(QColor(image.pixel(x, y))))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool IsDark(QColor pixel) {
-    return pixel.lightness() < 100;
-}
-bool IsRed(QColor pixel) {
-    return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
-}
-
-class OptionsScreensRender : public ::testing::Test {
+class OptionsScreensRender : public ScreenRenderTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(app.CreateLedger(fake.root().File("t.tbk")));
+        ScreenRenderTest::SetUp();
         AccountRecord account{};
         StoreText(account.name, "Current");
         account.creationDate = Date(2004, 1, 10);
         ASSERT_TRUE(app.AddAccount(account));
     }
-
-    // Plays `steps` on the screen, takes a screenshot, then `end`; the picture.
-    QImage Render(Dialog& dialog, const std::string& name, const std::string& steps,
-                  const std::string& end) {
-        const char* kept = std::getenv("TB_SCREENSHOT_DIR");
-        const std::string path = (kept ? std::string(kept) : fake.root().path()) + "/" + name;
-        std::string error;
-        EXPECT_TRUE(player.AddScript(steps + ScriptBuilder().Screenshot(path).str() + end, error))
-            << error;
-        dialog.DoModal();
-        EXPECT_TRUE(player.Finished()) << name;
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << name;
-        return image;
-    }
-
-    FakePlatform fake;
-    CTallyApp app{fake.platform()};
-    ReplayPlayer player{fake.inputPanel()};
-    QtBackend backend{fake.inputPanel(), ProgramLook(fake.platform()), &player};
 };
 
 TEST_F(OptionsScreensRender, PersonalizeDrawsItsListsBoxesAndTheRedLimit) {
