@@ -5,6 +5,7 @@
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/CurrencyCodes.h"
+#include "options/LeftChoice.h"
 #include "resources/BankFeesDlgTemplate.h"
 #include "strings/StringTable.h"
 
@@ -88,10 +89,7 @@ bool CBankFeesDlg::SaveShown() {
     const std::uint32_t mode = KeyAtPosition(app_, kModeTable, shownMode_);
     if (account == 0 || mode == 0)
         return true;
-    const WriteResult saved = SaveFeeRule(app_.tables(), account, mode, ruleKey_, *form);
-    if (!saved)
-        MessageBox(saved.Message());
-    return saved.ok();
+    return WriteTold(*this, SaveFeeRule(app_.tables(), account, mode, ruleKey_, *form));
 }
 
 void CBankFeesDlg::OnSelChange(int id) {

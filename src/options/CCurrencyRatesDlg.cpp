@@ -6,6 +6,7 @@
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "options/CurrencyRates.h"
+#include "options/LeftChoice.h"
 #include "resources/CurrencyRatesDlgTemplate.h"
 
 namespace tb {
@@ -47,21 +48,12 @@ bool CCurrencyRatesDlg::SaveShown() {
     if (!rate)
         return true;
     currency.perEuro = *rate;
-    const WriteResult saved = app_.tables().currencies.Rewrite(index, currency);
-    if (!saved)
-        MessageBox(saved.Message());
-    return saved.ok();
+    return WriteTold(*this, app_.tables().currencies.Rewrite(index, currency));
 }
 
 void CCurrencyRatesDlg::OnSelChange(int id) {
-    if (id != kCurrencyList || Selection(kCurrencyList) == shownRow_)
-        return;
-    const int chosen = Selection(kCurrencyList);
-    Select(kCurrencyList, shownRow_);
-    if (!SaveShown())
-        return;
-    Select(kCurrencyList, chosen);
-    ShowRow();
+    if (id == kCurrencyList && LeaveChoice(*this, id, shownRow_, [this] { return SaveShown(); }))
+        ShowRow();
 }
 
 bool CCurrencyRatesDlg::OnEditChange(int id) {

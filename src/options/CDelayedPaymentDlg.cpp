@@ -3,6 +3,7 @@
 
 #include "frame/TableNames.h"
 #include "options/DeferredDebit.h"
+#include "options/LeftChoice.h"
 #include "resources/DelayedPaymentDlgTemplate.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
@@ -48,14 +49,8 @@ void CDelayedPaymentDlg::ShowDelay() {
 void CDelayedPaymentDlg::OnSelChange(int id) {
     if (id == kDayList)
         return ShowDelay();
-    if (id != kModeList || Selection(kModeList) == shownPosition_)
-        return;
-    const int chosen = Selection(kModeList);
-    Select(kModeList, shownPosition_);
-    if (!SaveShown())
-        return;
-    Select(kModeList, chosen);
-    ShowMode();
+    if (id == kModeList && LeaveChoice(*this, id, shownPosition_, [this] { return SaveShown(); }))
+        ShowMode();
 }
 
 bool CDelayedPaymentDlg::SaveShown() {
@@ -63,10 +58,7 @@ bool CDelayedPaymentDlg::SaveShown() {
     if (!app_.GetMode(shownKey_, mode))
         return true;
     ApplyDebitChoice(mode, {Selection(kDayList), Selection(kDelayList)});
-    const WriteResult saved = app_.tables().modes.RewriteKey(shownKey_, mode);
-    if (!saved)
-        MessageBox(saved.Message());
-    return saved.ok();
+    return WriteTold(*this, app_.tables().modes.RewriteKey(shownKey_, mode));
 }
 
 void CDelayedPaymentDlg::OnOK() {

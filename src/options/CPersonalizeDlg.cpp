@@ -6,6 +6,7 @@
 
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
+#include "options/LeftChoice.h"
 #include "resources/PersonalizeDlgTemplate.h"
 #include "strings/StringTable.h"
 
@@ -75,14 +76,9 @@ void CPersonalizeDlg::ApplyAlertShape() {
 }
 
 void CPersonalizeDlg::OnSelChange(int id) {
-    if (id != kAccountList || Selection(kAccountList) == shownPosition_)
-        return;
-    const int chosen = Selection(kAccountList);
-    Select(kAccountList, shownPosition_);
-    if (!SaveShown())
-        return;
-    Select(kAccountList, chosen);
-    ShowAccount();
+    if (id == kAccountList &&
+        LeaveChoice(*this, id, shownPosition_, [this] { return SaveShown(); }))
+        ShowAccount();
 }
 
 void CPersonalizeDlg::OnCommand(int id) {
@@ -139,10 +135,7 @@ bool CPersonalizeDlg::SaveShown() {
     if (!app_.GetAccount(shownKey_, account))
         return true;
     ApplyPreferences(account, ReadForm());
-    const WriteResult saved = app_.tables().accounts.RewriteKey(shownKey_, account);
-    if (!saved)
-        MessageBox(saved.Message());
-    return saved.ok();
+    return WriteTold(*this, app_.tables().accounts.RewriteKey(shownKey_, account));
 }
 
 void CPersonalizeDlg::OnOK() {
