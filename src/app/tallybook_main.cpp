@@ -14,6 +14,7 @@
 
 #include "entry/DemoDlg.h"
 #include "entry/TallybookProgram.h"
+#include "export/ExportMenuCommand.h"
 #include "options/OptionsScreens.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
@@ -21,6 +22,7 @@
 #include "platform/ScriptedBackend.h"
 #include "platform/qt/QtBackend.h"
 #include "resources/Bitmaps.h"
+#include "resources/Menu142.h"
 #include "resources/ResourceBitmapPainter.h"
 
 namespace {
@@ -60,15 +62,20 @@ std::string ReadHiddenLine(const char* prompt) {
     return line;
 }
 
+// The menu commands whose screens live outside the main screen's subsystem.
+tb::ScreenCommands ProgramCommands() {
+    tb::ScreenCommands commands{{tb::kCmdExport, tb::RunExportCommand}};
+    tb::AddOptionsScreens(commands);
+    return commands;
+}
+
 // Runs the program on a backend: the demonstration screen with --demo, else Tallybook itself.
 int RunProgram(tb::DialogBackend& backend, tb::Platform& platform, bool demo) {
     if (demo) {
         tb::CDemoDlg screen(backend, platform);
         return screen.DoModal() == tb::kResultOk ? EXIT_SUCCESS : kExitFailure;
     }
-    tb::CommandScreens screens;
-    tb::AddOptionsScreens(screens);
-    return tb::RunTallybook(backend, platform, &screens);
+    return tb::RunTallybook(backend, platform, ProgramCommands());
 }
 
 // Sets or clears the device password, read from the terminal without echo.

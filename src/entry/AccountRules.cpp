@@ -23,6 +23,13 @@ void ApplyInitialBalance(AccountRecord& account, Amount balance, LedgerDate now)
     account.initialBalance = balance;
 }
 
+void ConvertAccountCurrency(AccountRecord& account, std::uint32_t currencyIndex, Amount factor) {
+    account.currencyIndex = currencyIndex;
+    account.initialBalance *= factor;
+    for (Amount& slot : account.monthArchive)
+        slot *= factor;
+}
+
 CreationDateCheck CheckCreationDate(LedgerDate now, LedgerDate picked, int historyMonths) {
     int months = MonthSerial(now) - MonthSerial(picked);
     if (months < 0 || months > kMostHistoryMonths)
@@ -35,14 +42,14 @@ CreationDateCheck CheckCreationDate(LedgerDate now, LedgerDate picked, int histo
 int AccountFormRefusal(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
     if (form.name.empty())
         return kMsgAccountNeedsName;
-    if (form.balanceText.empty() || !app.ParseAmount(form.balanceText))
+    if (form.balanceText.empty() || (form.balanceEdited && !app.ParseAmount(form.balanceText)))
         return kMsgEnterValidAmount;
     if (IsNameTaken(app, kAccountTable, form.name, accountKey))
         return kMsgAccountExists;
     return 0;
 }
 
-std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
+WriteResult SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey) {
     Amount balance = app.ParseAmount(form.balanceText).value_or(0);
     if (!form.credit)
         balance = -balance;
@@ -56,20 +63,24 @@ std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t
         account.entryCurrencyIndex = form.currencyIndex;
         account.creationDate = form.creationDate;
         ApplyInitialBalance(account, balance, now);
-        const WriteResult added = app.AddAccount(account);
-        return added ? added.key() : 0;
+        return app.AddAccount(account);
     }
 
     AccountRecord account{};
     if (!app.GetAccount(accountKey, account))
-        return 0;
+        return WriteResult::Failed(FileError{FileCause::InvalidFile, app.ledger().Path()});
     StoreText(account.name, form.name);
     account.defaultModeKey = form.defaultModeKey;
-    account.currencyIndex = form.currencyIndex;
-    ApplyInitialBalance(account, balance, now);
+    if (form.currencyIndex != account.currencyIndex)
+        ConvertAccountCurrency(account, form.currencyIndex,
+                               app.ConversionFactor(account.currencyIndex, form.currencyIndex));
+    if (form.balanceEdited)
+        ApplyInitialBalance(account, balance, now);
     // A new name may change the account's place: the table stays sorted by name.
     LedgerTables& tables = app.tables();
-    return tables.RewriteSorted(tables.accounts, accountKey, account) ? accountKey : 0;
+    const WriteResult rewritten = tables.RewriteSorted(tables.accounts, accountKey, account);
+    return rewritten ? WriteResult::Done(tables.accounts.IndexOf(accountKey), accountKey)
+                     : rewritten;
 }
 
 } // namespace tb

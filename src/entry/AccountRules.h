@@ -27,6 +27,10 @@ int InitialBalanceSlot(LedgerDate now, LedgerDate creation);
 // balance there).
 void ApplyInitialBalance(AccountRecord& account, Amount balance, LedgerDate now);
 
+// Moves an account to another currency: the initial balance and every archive slot are amounts in
+// the account's currency and are converted by `factor` (operations keep their own currency).
+void ConvertAccountCurrency(AccountRecord& account, std::uint32_t currencyIndex, Amount factor);
+
 // A creation date picked in the calendar.
 struct CreationDateCheck {
     bool accepted = true;
@@ -45,6 +49,9 @@ struct AccountForm {
     std::uint32_t defaultModeKey = 0;
     std::uint32_t currencyIndex = 0;
     LedgerDate creationDate = 0;
+    // False while the balance field still shows the stored initial balance (converted to the
+    // chosen currency): the stored value is then kept exactly, not the two decimals shown.
+    bool balanceEdited = true;
 };
 
 // The message that refuses the form (empty name, empty balance, name of another account), in
@@ -52,7 +59,8 @@ struct AccountForm {
 int AccountFormRefusal(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey);
 
 // Writes the form: a new account (key 0) is added, an existing one rewritten and the table kept
-// sorted by name. The account's key; 0 when the ledger refused the write.
-std::uint32_t SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey);
+// sorted by name; a new currency converts the account's own amounts. The result carries the
+// account's key, or the ledger's refusal.
+WriteResult SaveAccount(CTallyApp& app, const AccountForm& form, std::uint32_t accountKey);
 
 } // namespace tb

@@ -5,6 +5,7 @@
 
 #include "entry/AccountRules.h"
 #include "entry/NameTable.h"
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/RecordText.h"
@@ -44,14 +45,14 @@ void CAccountDlg::OnInitDialog() {
         AddItem(kCurrencyList, name);
 
     bool credit = true;
-    AccountRecord account{};
+    AccountRecord& account = stored_;
     if (accountKey_ != 0 && app_.GetAccount(accountKey_, account)) {
         int mode = PositionOfKey(app_, kModeTable, account.defaultModeKey);
         Select(kModeList, mode == kNoSelection ? 0 : mode);
         Select(kCurrencyList, static_cast<int>(account.currencyIndex));
         credit = account.initialBalance >= 0;
-        SetText(kBalanceField,
-                app_.FormatAmount(credit ? account.initialBalance : -account.initialBalance));
+        credit_ = credit;
+        ShowStoredBalance();
         creationDate_ = account.creationDate;
         SetText(kBalanceLabel, std::string(LoadString(kBalanceOnText)) + " " +
                                    app_.FormatDate(creationDate_, true));
@@ -89,8 +90,27 @@ void CAccountDlg::OnTap(int id) {
     ScreenFrame::OnTap(id);
 }
 
+void CAccountDlg::ShowStoredBalance() {
+    const auto chosen = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
+    const Amount balance =
+        stored_.initialBalance * app_.ConversionFactor(stored_.currencyIndex, chosen);
+    shownBalance_ = app_.FormatAmount(balance < 0 ? -balance : balance);
+    shownCredit_ = credit_;
+    SetText(kBalanceField, shownBalance_);
+}
+
+bool CAccountDlg::BalanceEdited() const {
+    return accountKey_ == 0 || Text(kBalanceField) != shownBalance_ || credit_ != shownCredit_;
+}
+
+void CAccountDlg::OnSelChange(int id) {
+    // An existing account's balance not yet retyped follows the currency it will be stored in.
+    if (id == kCurrencyList && !BalanceEdited())
+        ShowStoredBalance();
+}
+
 bool CAccountDlg::OnEditChange(int id) {
-    return id != kBalanceField || app_.IsAmountText(Text(kBalanceField));
+    return id != kBalanceField || AcceptAmountEdit(*this, app_, kBalanceField);
 }
 
 void CAccountDlg::OnDateClosed(int id) {
@@ -113,13 +133,15 @@ void CAccountDlg::OnOK() {
                      credit_,
                      KeyAtPosition(app_, kModeTable, Selection(kModeList)),
                      static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0)),
-                     creationDate_};
+                     creationDate_,
+                     BalanceEdited()};
     if (int refusal = AccountFormRefusal(app_, form, accountKey_))
         return MessageBox(LoadString(refusal));
-    std::uint32_t key = SaveAccount(app_, form, accountKey_);
-    if (key == 0)
-        return EndDialog(kResultCancel);
-    accountKey_ = key;
+    const WriteResult saved = SaveAccount(app_, form, accountKey_);
+    // A refused write keeps the screen as it is, with the ledger's reason.
+    if (!saved)
+        return MessageBox(saved.Message());
+    accountKey_ = saved.key();
     EndDialog(kResultOk);
 }
 

@@ -26,6 +26,7 @@ class CAccountDlg final : public ScreenFrame {
   protected:
     void OnInitDialog() override;
     void OnTap(int id) override;
+    void OnSelChange(int id) override;
     bool OnEditChange(int id) override;
     void OnDateClosed(int id) override;
     void OnOK() override;
@@ -34,6 +35,9 @@ class CAccountDlg final : public ScreenFrame {
   private:
     bool IsFirstRun() const;
     void ShowSign(bool credit);
+    // Shows the stored initial balance in the chosen currency; remembered as the shown text.
+    void ShowStoredBalance();
+    bool BalanceEdited() const;
 
     CTallyApp& app_;
     std::uint32_t accountKey_ = 0;
@@ -41,6 +45,9 @@ class CAccountDlg final : public ScreenFrame {
     AccountPurpose purpose_;
     LedgerDate creationDate_ = 0;
     bool credit_ = true;
+    AccountRecord stored_{}; // the account as read at opening; zeroed for a new one
+    std::string shownBalance_;
+    bool shownCredit_ = true;
 };
 
 } // namespace tb

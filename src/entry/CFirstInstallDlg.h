@@ -15,6 +15,8 @@ class CFirstInstallDlg final : public ScreenFrame {
   protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // Escape and closing the window do nothing: only OK ends the screen, with what is ticked.
+    void OnCancel() override {}
 
   private:
     int choice_ = 1;

@@ -30,7 +30,8 @@ void CListEditDlg::OnInitDialog() {
 
 void CListEditDlg::Refill() {
     ClearItems(kNameList);
-    for (const std::string& name : RecordNames(app_, ListTable(kind_)))
+    rows_ = RecordRows(app_, ListTable(kind_));
+    for (const std::string& name : rows_.names)
         AddItem(kNameList, name);
 }
 
@@ -48,12 +49,12 @@ void CListEditDlg::OnCommand(int id) {
 }
 
 void CListEditDlg::OnOK() {
-    returnedKey_ = KeyAtPosition(app_, ListTable(kind_), Selection(kNameList));
+    returnedKey_ = rows_.KeyAt(Selection(kNameList));
     EndDialog(kResultOk);
 }
 
 std::uint32_t CListEditDlg::SelectedKeyOrTell() {
-    std::uint32_t key = KeyAtPosition(app_, ListTable(kind_), Selection(kNameList));
+    std::uint32_t key = rows_.KeyAt(Selection(kNameList));
     if (key == 0)
         MessageBox(LoadString(kSelectItemText));
     return key;

@@ -6,6 +6,7 @@
 
 #include "entry/ListDeletion.h"
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -32,6 +33,7 @@ class CListEditDlg final : public ScreenFrame {
 
     CTallyApp& app_;
     ListKind kind_;
+    TableRows rows_; // the list's rows: each action on a row goes through its key
     std::uint32_t returnedKey_ = 0;
 };
 

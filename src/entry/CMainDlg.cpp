@@ -4,9 +4,11 @@
 
 #include "entry/CAccountDlg.h"
 #include "entry/CRepeatDlg.h"
+#include "entry/CRepeatListDlg.h"
 #include "entry/ChequeMemo.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "frame/AmountField.h"
 #include "frame/CQuickPopupDlg.h"
 #include "frame/EnsureUnlocked.h"
 #include "ledger/Amounts.h"
@@ -28,13 +30,16 @@ namespace {
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
 
+constexpr const char* kStoreBeforeClosingQuestion =
+    "The operation you typed is not stored yet.\nStore it before closing?";
+
 // Panel labels: right-aligned on one line at fixed pixel places of their panel.
 constexpr Rect kAmountLabelRect{0, 80, 49, 95};
 constexpr Rect kModeLabelRect{0, 108, 104, 123};
 constexpr Rect kReconciledLabelRect{0, 7, 148, 22};
 
 // Screens that come with later work: their buttons and menu commands stay disabled.
-constexpr int kLaterButtons[] = {kRepeatButton, kEditButton, kTotalsButton, kHistoryButton};
+constexpr int kLaterButtons[] = {kEditButton, kTotalsButton, kHistoryButton};
 constexpr int kLaterCommands[] = {
     kCmdImport,
     kCmdExport,
@@ -45,16 +50,15 @@ constexpr int kLaterCommands[] = {
     kCmdBankingFees,
     kCmdHistoryLength,
     kCmdIrSynchronisation,
+    kCmdSecurity,
 };
 
-const CommandScreens kNoCommandScreens;
-
-MenuBar MainMenuBar(const CommandScreens& screens) {
+MenuBar MainMenuBar(const ScreenCommands& commands) {
     MenuBar bar = MenuBarFrom(MainMenu());
     for (MenuEntry& menu : bar) {
         for (MenuEntry& item : menu.children) {
             for (int later : kLaterCommands) {
-                if (item.command == later && !screens.Has(later))
+                if (item.command == later && commands.count(later) == 0)
                     item.enabled = false;
             }
         }
@@ -72,9 +76,9 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 
 } // namespace
 
-CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app, const CommandScreens* screens)
+CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands)
     : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
-      screens_(screens ? *screens : kNoCommandScreens), accounts_(*this, app, kAccountList),
+      commands_(std::move(commands)), accounts_(*this, app, kAccountList),
       modes_(*this, app, kModeList), types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
@@ -128,7 +132,7 @@ void CMainDlg::OnInitDialog() {
 void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
     LimitText(kAmountField, kAmountTextLimit);
-    SetMenuBar(MainMenuBar(screens_));
+    SetMenuBar(MainMenuBar(commands_));
     for (int id : kLaterButtons)
         Enable(id, false);
     shownDate_ = app_.Now();
@@ -159,7 +163,7 @@ void CMainDlg::FillForm() {
 }
 
 void CMainDlg::SelectAccountMode(const AccountRecord& account, int whenNotFound) {
-    int position = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+    int position = modes_.rows().PositionOf(account.defaultModeKey);
     Select(kModeList, position >= 0 ? position : whenNotFound);
 }
 
@@ -198,16 +202,26 @@ void CMainDlg::OnAccountChange() {
         if (accounts_.IsModifyChosen())
             return;
     }
-    const int source = Selection(kAccountList);
+    ShowSelectedAccount();
+}
+
+void CMainDlg::ShowSelectedAccount() {
+    const std::uint32_t source = accounts_.SelectedKey();
     if (kind() == OperationKind::Transfer) {
+        // Every account but the source, each row with its key.
         ClearItems(kDestinationList);
-        for (int i = 0; i + 1 < ItemCount(kAccountList); ++i)
-            AddItem(kDestinationList, ItemText(kAccountList, i));
-        DeleteItem(kDestinationList, source);
+        destinationKeys_.clear();
+        const TableRows& rows = accounts_.rows();
+        for (std::size_t i = 0; i < rows.keys.size(); ++i) {
+            if (rows.keys[i] == source)
+                continue;
+            AddItem(kDestinationList, rows.names[i]);
+            destinationKeys_.push_back(rows.keys[i]);
+        }
         Select(kDestinationList, 0);
     }
     AccountRecord account{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, source), account);
+    (void)app_.GetAccount(source, account);
     if (kind() != OperationKind::Transfer)
         SelectAccountMode(account, 0);
     Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
@@ -302,9 +316,7 @@ void CMainDlg::ShowRepetition() {
 // --- Fields --------------------------------------------------------------------------------
 
 bool CMainDlg::OnEditChange(int id) {
-    if (id != kAmountField)
-        return true;
-    return app_.IsAmountText(Text(kAmountField));
+    return id != kAmountField || AcceptAmountEdit(*this, app_, kAmountField);
 }
 
 void CMainDlg::OnDateClosed(int id) {
@@ -312,7 +324,7 @@ void CMainDlg::OnDateClosed(int id) {
         return;
     const EntryForm form = ReadForm();
     const LedgerDate earliest =
-        EarliestEntryDate(app_, SourceAccountKey(app_, form), DestinationAccountKey(app_, form));
+        EarliestEntryDate(app_, form.accountKey, DestinationAccountKey(form));
     if (StartOfDay(Date(kDatePicker)) < earliest) {
         SetDate(kDatePicker, shownDate_);
         MessageBox(LoadString(kFormerDateText));
@@ -330,6 +342,10 @@ void CMainDlg::OnCommand(int id) {
         break;
     case kCustomRepeatButton:
         OnRepeatButton();
+        break;
+    case kRepeatButton:
+        if (Unlocked())
+            OnRepeatListCommand();
         break;
     case kCmdSecurity:
         OnSecurity();
@@ -357,12 +373,18 @@ void CMainDlg::OnCommand(int id) {
         // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
-        if (!screens_.Has(id))
+        if (!RunScreenCommand(id))
             return ScreenFrame::OnCommand(id);
-        RunCommandScreen(id);
         break;
     }
     SetFocus(kAmountField);
+}
+
+void CMainDlg::OnRepeatListCommand() {
+    CRepeatListDlg list(backend(), app_);
+    list.DoModal();
+    // Operations may have changed or gone there: the form shows the ledger afresh.
+    Invalidate();
 }
 
 void CMainDlg::OnSecurity() {
@@ -370,22 +392,39 @@ void CMainDlg::OnSecurity() {
         MessageBox(LoadString(kNoPasswordText));
         return;
     }
-    screens_.Run(kCmdSecurity, backend(), app_);
+    (void)RunScreenCommand(kCmdSecurity);
 }
 
-void CMainDlg::RunCommandScreen(int command) {
-    screens_.Run(command, backend(), app_);
+bool CMainDlg::RunScreenCommand(int id) {
+    const auto command = commands_.find(id);
+    if (command == commands_.end())
+        return false;
+    command->second(backend(), app_);
+    // A settings screen may have changed the account's default mode or entry currency.
     AccountRecord account{};
     if (!app_.GetAccount(accounts_.SelectedKey(), account))
-        return;
+        return true;
     if (kind() != OperationKind::Transfer)
         SelectAccountMode(account, 0);
     Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
+    return true;
 }
 
 void CMainDlg::OnOK() {
-    // Enter while typing on the on-screen keyboard must not end the program.
+    // Enter stores the operation, as the OK button does; while the on-screen keyboard is up it
+    // only ends the typing.
     if (IsInputPanelShown(platform().inputPanel))
+        return;
+    OnValidate();
+}
+
+void CMainDlg::OnCancel() {
+    // Escape never closes the main screen: the program ends by closing its window.
+}
+
+void CMainDlg::OnClose() {
+    // An amount typed and not stored is not lost without asking.
+    if (!Text(kAmountField).empty() && Question(kStoreBeforeClosingQuestion) && !OnValidate())
         return;
     EndDialog(kResultOk);
 }
@@ -395,12 +434,14 @@ void CMainDlg::OnOK() {
 EntryForm CMainDlg::ReadForm() const {
     EntryForm form;
     form.kind = kind();
-    form.accountPosition = Selection(kAccountList);
-    form.destinationPosition =
-        form.kind == OperationKind::Transfer ? Selection(kDestinationList) : kNoSelection;
+    form.accountKey = accounts_.SelectedKey();
+    const int destination = Selection(kDestinationList);
+    if (form.kind == OperationKind::Transfer && destination >= 0 &&
+        static_cast<std::size_t>(destination) < destinationKeys_.size())
+        form.destinationKey = destinationKeys_[static_cast<std::size_t>(destination)];
     form.currencyPosition = Selection(kCurrencyList);
-    form.modePosition = Selection(kModeList);
-    form.typePosition = Selection(kTypeList);
+    form.modeKey = modes_.SelectedKey();
+    form.typeKey = types_.SelectedKey();
     form.date = Date(kDatePicker);
     form.amountText = Text(kAmountField);
     form.memo = Text(kMemoField);
@@ -410,22 +451,27 @@ EntryForm CMainDlg::ReadForm() const {
     return form;
 }
 
-void CMainDlg::OnValidate() {
+bool CMainDlg::OnValidate() {
     const EntryForm form = ReadForm();
     BuiltOperation built = BuildOperation(app_, form);
-    if (built.fault != EntryFault::None)
-        return MessageBox(LoadString(EntryFaultMessage(built.fault)));
+    if (built.fault != EntryFault::None) {
+        MessageBox(LoadString(EntryFaultMessage(built.fault)));
+        return false;
+    }
     if (form.kind == OperationKind::Transfer)
-        return StoreTransfer(built.record, DestinationAccountKey(app_, form));
+        return StoreTransfer(built.record, DestinationAccountKey(form));
     std::uint32_t key = 0;
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
-        return MessageBox(stored.Message());
+    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(built.record);
     ResetForm();
+    return true;
 }
 
-void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
+bool CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
     // The income type is asked first: both halves are then stored in one change.
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
                           [this] { return RunTypeList(backend(), app_, true); });
@@ -434,12 +480,15 @@ void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) 
     std::uint32_t sourceKey = 0;
     const WriteResult stored =
         tb::StoreTransfer(app_, source, picker.chosenTypeKey(), accountKey, destination, sourceKey);
-    if (!stored)
-        return MessageBox(stored.Message());
+    if (!stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(source);
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
     ResetForm();
+    return true;
 }
 
 void CMainDlg::AfterStoring(const OperationRecord& operation) {
@@ -469,7 +518,7 @@ void CMainDlg::ShowBudgetGauge(std::uint32_t typeKey, bool income) {
 void CMainDlg::ResetForm() {
     Select(kAccountList, 0);
     AccountRecord first{};
-    (void)app_.GetAccount(KeyAtPosition(app_, kAccountTable, 0), first);
+    (void)app_.GetAccount(accounts_.KeyAt(0), first);
     SelectAccountMode(first, kNoSelection);
     SetText(kMemoField, "");
     SetText(kAmountField, "");
@@ -499,6 +548,10 @@ void CMainDlg::AfterAccountsEdited() {
         Select(kKindList, static_cast<int>(OperationKind::Expense));
         OnKindChange();
     }
+    // The refilled list may show another account at each position: the destination list, mode
+    // and currency follow what is shown, so that what OK stores is what the form shows.
+    if (!accounts_.IsModifyChosen())
+        ShowSelectedAccount();
 }
 
 // --- Painting ------------------------------------------------------------------------------

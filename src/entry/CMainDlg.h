@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
-#include "frame/CommandScreens.h"
 #include "frame/ModifiableList.h"
+#include "frame/ScreenCommands.h"
 #include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
@@ -15,9 +16,8 @@ namespace tb {
 
 class CMainDlg final : public ScreenFrame {
   public:
-    // `screens` are the other subsystems' screens its menu opens; their commands stay disabled
-    // without them.
-    CMainDlg(DialogBackend& backend, CTallyApp& app, const CommandScreens* screens = nullptr);
+    // commands: the menu commands of other subsystems' screens, enabled when given.
+    CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands = {});
 
     // The repetition chosen for the new operation.
     std::uint32_t repeatSettings() const { return repeatSettings_; }
@@ -31,6 +31,8 @@ class CMainDlg final : public ScreenFrame {
     void OnDateClosed(int id) override;
     void OnDrawItem(DrawItem& item) override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
 
   private:
     OperationKind kind() const;
@@ -42,6 +44,8 @@ class CMainDlg final : public ScreenFrame {
     void ShowKind(const FormShape& shape);
 
     void OnAccountChange();
+    // The account selection change without "-Modify-": destination list, mode, currency.
+    void ShowSelectedAccount();
     void OnKindChange();
     void OnTransferWithOneAccount();
     void OnModeChange();
@@ -49,12 +53,15 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatChoice();
     void OnRepeatButton();
     void ShowRepetition();
+    void OnRepeatListCommand();
     void OnSecurity();
-    // Runs a handed-in screen, then shows the selected account's defaults it may have changed.
-    void RunCommandScreen(int command);
+    // Runs the handed-in command `id`, then shows the selected account's defaults it may have
+    // changed; false when the program handed in no such command.
+    bool RunScreenCommand(int id);
     EntryForm ReadForm() const;
-    void OnValidate();
-    void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
+    // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.
+    bool OnValidate();
+    bool StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
     // The balance alert and the budget gauge after an operation is stored.
     void AfterStoring(const OperationRecord& operation);
     void AlertBalance(std::uint32_t accountKey);
@@ -70,10 +77,11 @@ class CMainDlg final : public ScreenFrame {
     void AfterAccountsEdited();
 
     CTallyApp& app_;
-    const CommandScreens& screens_;
+    ScreenCommands commands_;
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;
+    std::vector<std::uint32_t> destinationKeys_; // the account key of each destination row
     LedgerDate shownDate_ = 0;
     std::uint32_t repeatSettings_ = 0;
     std::int32_t repeatCount_ = 0;

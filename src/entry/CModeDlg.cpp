@@ -36,10 +36,11 @@ void CModeDlg::OnOK() {
         return;
     if (IsNameTaken(app_, kModeTable, name, modeKey_))
         return MessageBox(LoadString(kMsgModeExists));
-    std::uint32_t key = SaveMode(app_, modeKey_, name, IsChecked(kChequeBox));
-    if (key == 0)
-        return EndDialog(kResultCancel);
-    modeKey_ = key;
+    const WriteResult saved = SaveMode(app_, modeKey_, name, IsChecked(kChequeBox));
+    // A refused write keeps the screen as it is, with the ledger's reason.
+    if (!saved)
+        return MessageBox(saved.Message());
+    modeKey_ = saved.key();
     EndDialog(kResultOk);
 }
 

@@ -55,11 +55,34 @@ bool DialogStartUpScreens::AskYesNo(const std::string& text) {
     return backend_.Question(nullptr, text);
 }
 
-DuePrompt& DialogStartUpScreens::DueOperationPrompt() {
-    if (!duePrompt_) {
-        duePrompt_ = duePromptFactory_ ? duePromptFactory_(backend_, app_)
-                                       : std::make_unique<KeepAllDuePrompt>();
+namespace {
+
+// The due prompt with the wait popup out of its way while it asks: the popup would sit over its
+// buttons.
+class PromptBesideWaitPopup final : public DuePrompt {
+  public:
+    PromptBesideWaitPopup(std::unique_ptr<DuePrompt> prompt, StartUpScreens& screens)
+        : prompt_(std::move(prompt)), screens_(screens) {}
+    bool Keep(const std::string& text) override {
+        screens_.HideWaitPopup();
+        const bool keep = prompt_->Keep(text);
+        screens_.ShowWaitPopup();
+        return keep;
     }
+
+  private:
+    std::unique_ptr<DuePrompt> prompt_;
+    StartUpScreens& screens_;
+};
+
+} // namespace
+
+DuePrompt& DialogStartUpScreens::DueOperationPrompt() {
+    if (!duePrompt_ && duePromptFactory_)
+        duePrompt_ =
+            std::make_unique<PromptBesideWaitPopup>(duePromptFactory_(backend_, app_), *this);
+    if (!duePrompt_)
+        duePrompt_ = std::make_unique<KeepAllDuePrompt>();
     return *duePrompt_;
 }
 

@@ -60,6 +60,23 @@ WriteResult DeleteListRecord(CTallyApp& app, ListKind kind, std::uint32_t key) {
     return WriteResult::Failed(FileError{FileCause::Generic, {}});
 }
 
+// Accounts whose default mode is gone take the first mode left, so that no form builds an
+// expense or income without a mode (mode key 0 reads as a transfer).
+WriteResult ResetDefaultModes(LedgerTables& tables, std::uint32_t goneModeKey) {
+    const std::uint32_t firstMode = tables.modes.KeyAt(1);
+    for (unsigned index = 1; index <= tables.accounts.Count(); ++index) {
+        AccountRecord account{};
+        if (!tables.accounts.Read(index, account))
+            return WriteResult::Failed(FileError{FileCause::InvalidFile, {}});
+        if (account.defaultModeKey != goneModeKey)
+            continue;
+        account.defaultModeKey = firstMode;
+        if (WriteResult rewritten = tables.accounts.Rewrite(index, account); !rewritten)
+            return rewritten;
+    }
+    return WriteResult::Done();
+}
+
 } // namespace
 
 TableId ListTable(ListKind kind) {
@@ -106,7 +123,11 @@ WriteResult DeleteWithOperations(CTallyApp& app, ListKind kind, std::uint32_t ke
     LedgerTables& tables = app.tables();
     return tables.Apply([&] {
         WriteResult result = DeleteOperationsOf(tables, kind, key);
-        return result ? DeleteListRecord(app, kind, key) : result;
+        if (result)
+            result = DeleteListRecord(app, kind, key);
+        if (result && kind == ListKind::Modes)
+            result = ResetDefaultModes(tables, key);
+        return result;
     });
 }
 

@@ -1,11 +1,7 @@
-// The repetition list and the destination account of the main screen's form.
+// The repetition list and the shape of the main screen's form.
 #include "entry/MainForm.h"
 
 namespace tb {
-
-int DestinationAccountPosition(int sourcePosition, int destinationPosition) {
-    return destinationPosition >= sourcePosition ? destinationPosition + 1 : destinationPosition;
-}
 
 bool RepeatFitsList(std::uint32_t repeatSettings, std::int32_t repeatCount) {
     const bool indefinitely = (repeatSettings & kRepeatIndefinitely) != 0;

@@ -13,10 +13,6 @@ namespace tb {
 // The kinds of the main screen's kind list, in list order.
 enum class OperationKind { Expense = 0, Income = 1, Transfer = 2 };
 
-// The account position a destination list position stands for: the destination list lacks the
-// source, so positions from the source's on are one further in the account table.
-int DestinationAccountPosition(int sourcePosition, int destinationPosition);
-
 // The repetition list shows the repetitions it holds: none, 1 to 11 monthly, and monthly
 // indefinitely.
 bool RepeatFitsList(std::uint32_t repeatSettings, std::int32_t repeatCount);
@@ -37,7 +33,7 @@ struct FormShape {
     bool destinationShown = false; // the destination account list and its arrow
     bool modeShown = true;         // the mode list
     bool amountInRed = true;
-    TableId typeTable = kExpenseTypeTable;       // the types the type list offers
+    TableId typeTable = kExpenseTypeTable; // the types the type list offers
     bool numbersCheques = false;    // choosing the mode puts the next cheque number in the memo
     bool repeatListShown = true;    // the repetition list, when it holds the repetition
     bool customRepeatShown = false; // else the button that names it

@@ -5,24 +5,30 @@
 
 namespace tb {
 
-std::uint32_t SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view utf8Name,
-                       bool cheque) {
-    const std::int32_t counter = cheque ? kFirstChequeCounter : kNoChequeNumbering;
+std::int32_t KeptChequeCounter(std::int32_t counter, bool cheque) {
+    const bool numbered = counter >= kFirstChequeCounter;
+    if (numbered == cheque)
+        return counter;
+    return cheque ? kFirstChequeCounter : kNoChequeNumbering;
+}
+
+WriteResult SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view utf8Name,
+                     bool cheque) {
     if (modeKey == 0) {
         ModeRecord mode{};
         StoreText(mode.name, utf8Name);
-        mode.chequeCounter = counter;
-        const WriteResult added = app.AddMode(mode);
-        return added ? added.key() : 0;
+        mode.chequeCounter = cheque ? kFirstChequeCounter : kNoChequeNumbering;
+        return app.AddMode(mode);
     }
     ModeRecord mode{};
     if (!app.GetMode(modeKey, mode))
-        return 0;
+        return WriteResult::Failed(FileError{FileCause::InvalidFile, app.ledger().Path()});
     StoreText(mode.name, utf8Name);
-    mode.chequeCounter = counter;
+    mode.chequeCounter = KeptChequeCounter(mode.chequeCounter, cheque);
     // A new name may change the mode's place: the table stays sorted by name.
     LedgerTables& tables = app.tables();
-    return tables.RewriteSorted(tables.modes, modeKey, mode) ? modeKey : 0;
+    const WriteResult rewritten = tables.RewriteSorted(tables.modes, modeKey, mode);
+    return rewritten ? WriteResult::Done(tables.modes.IndexOf(modeKey), modeKey) : rewritten;
 }
 
 } // namespace tb

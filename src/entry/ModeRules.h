@@ -13,10 +13,14 @@ inline constexpr int kMsgModeExists = 32839;
 inline constexpr std::int32_t kNoChequeNumbering = -1;
 inline constexpr std::int32_t kFirstChequeCounter = 0;
 
-// Writes the mode: a new one (key 0) is added; an existing one gets its name and a cheque counter
-// restarted at 0 (or none), keeps its deferred debit, and the table stays sorted by name.
-// The mode's key; 0 when the ledger refused the write.
-std::uint32_t SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view utf8Name,
-                       bool cheque);
+// The cheque counter after the screen's OK: kept while the mode still numbers cheques (or still
+// does not), restarted at 0 when numbering is switched on, none when it is switched off. A kept
+// counter never hands out a number already used.
+std::int32_t KeptChequeCounter(std::int32_t counter, bool cheque);
+
+// Writes the mode: a new one (key 0) is added; an existing one gets its name and its cheque
+// counter as KeptChequeCounter says, keeps its deferred debit, and the table stays sorted by name.
+// The result carries the mode's key, or the ledger's refusal.
+WriteResult SaveMode(CTallyApp& app, std::uint32_t modeKey, std::string_view utf8Name, bool cheque);
 
 } // namespace tb

@@ -15,10 +15,6 @@ namespace {
 constexpr int kFormerDateText = 32793;
 constexpr int kInvalidAmountText = 32810;
 constexpr int kNoTypeText = 32809;
-TableId TypeTable(bool income) {
-    return income ? kIncomeTypeTable : kExpenseTypeTable;
-}
-
 // A numbered mode takes over the cheque number the expense's memo starts with. The
 // counter is only a proposal for the next cheque: a failed write loses nothing entered.
 void TakeChequeNumber(CTallyApp& app, std::uint32_t modeKey, const std::string& memo) {
@@ -39,24 +35,25 @@ bool IsRepetitive(std::uint32_t repeatSettings, std::int32_t repeatCount) {
     return repeatCount != 0 || (repeatSettings & kRepeatIndefinitely) != 0;
 }
 
-} // namespace
-
-std::uint32_t SourceAccountKey(CTallyApp& app, const EntryForm& form) {
-    return KeyAtPosition(app, kAccountTable, form.accountPosition);
+// The mode of an expense or income shown without one: the account's default mode when it still
+// exists, else the first mode. Never 0, which reads as a transfer.
+std::uint32_t FallbackModeKey(CTallyApp& app, std::uint32_t accountKey) {
+    AccountRecord account{};
+    if (app.GetAccount(accountKey, account) && app.tables().modes.IndexOf(account.defaultModeKey))
+        return account.defaultModeKey;
+    return app.tables().modes.KeyAt(1);
 }
 
-std::uint32_t DestinationAccountKey(CTallyApp& app, const EntryForm& form) {
-    if (form.kind != OperationKind::Transfer || form.destinationPosition < 0)
-        return 0;
-    return KeyAtPosition(
-        app, kAccountTable,
-        DestinationAccountPosition(form.accountPosition, form.destinationPosition));
+} // namespace
+
+std::uint32_t DestinationAccountKey(const EntryForm& form) {
+    return form.kind == OperationKind::Transfer ? form.destinationKey : 0;
 }
 
 BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
     BuiltOperation built;
     OperationRecord& operation = built.record;
-    operation.accountKey = SourceAccountKey(app, form);
+    operation.accountKey = form.accountKey;
     StoreText(operation.memo, form.memo);
     operation.currencyIndex = static_cast<std::uint32_t>(std::max(form.currencyPosition, 0));
 
@@ -67,25 +64,26 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
         operation.flags |= kOpTransfer;
         operation.modeKey = 0;
     } else {
-        operation.modeKey = KeyAtPosition(app, kModeTable, form.modePosition);
+        operation.modeKey = form.modeKey;
+        if (app.tables().modes.IndexOf(operation.modeKey) == 0)
+            operation.modeKey = FallbackModeKey(app, operation.accountKey);
         if (form.kind == OperationKind::Expense)
             TakeChequeNumber(app, operation.modeKey, form.memo);
     }
 
-    const unsigned types = app.tables().types(income).Count();
-    const bool typeChosen =
-        form.typePosition >= 0 && static_cast<unsigned>(form.typePosition) < types;
+    const bool typeChosen = form.typeKey != 0 && app.tables().types(income).IndexOf(form.typeKey);
     if (typeChosen)
-        operation.typeKey = KeyAtPosition(app, TypeTable(income), form.typePosition);
+        operation.typeKey = form.typeKey;
 
     operation.date = StartOfDay(form.date);
     const std::optional<Amount> amount =
         form.amountText.empty() ? std::nullopt : app.ParseAmount(form.amountText);
-    const bool amountGiven = amount.has_value();
+    // An operation of 0 (or a lone decimal symbol) stores nothing: it is refused as no amount.
+    const bool amountGiven = amount.has_value() && *amount != 0;
     if (amountGiven)
         operation.amount = *amount;
-    const bool dateAllowed = operation.date >= EarliestEntryDate(app, operation.accountKey,
-                                                                 DestinationAccountKey(app, form));
+    const bool dateAllowed =
+        operation.date >= EarliestEntryDate(app, operation.accountKey, DestinationAccountKey(form));
 
     if (IsRepetitive(form.repeatSettings, form.repeatCount)) {
         operation.flags |= kOpRepetitive;

@@ -11,14 +11,15 @@
 
 namespace tb {
 
-// The form as the main screen's controls hold it; positions are list positions (-1: none).
+// The form as the main screen's controls hold it: the records chosen in its lists by their keys
+// (0: none), never by list position.
 struct EntryForm {
     OperationKind kind = OperationKind::Expense;
-    int accountPosition = 0;
-    int destinationPosition = -1; // in the destination list, which lacks the source
+    std::uint32_t accountKey = 0;
+    std::uint32_t destinationKey = 0; // a transfer's destination account
     int currencyPosition = 0;
-    int modePosition = -1;
-    int typePosition = -1; // a position past the type table counts as none ("-Modify-")
+    std::uint32_t modeKey = 0;
+    std::uint32_t typeKey = 0;
     LedgerDate date = 0;
     std::string amountText;
     std::string memo;
@@ -41,9 +42,8 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form);
 // The string id of the message for a fault; 0 for none.
 int EntryFaultMessage(EntryFault fault);
 
-// Account keys of the form's source and, for a transfer, destination (0 when none).
-std::uint32_t SourceAccountKey(CTallyApp& app, const EntryForm& form);
-std::uint32_t DestinationAccountKey(CTallyApp& app, const EntryForm& form);
+// The account key of a transfer's destination; 0 for any other kind.
+std::uint32_t DestinationAccountKey(const EntryForm& form);
 
 // The earliest day an operation may have: the history start, or a later creation date of the
 // source or destination account (0: none), at 00:00:00.

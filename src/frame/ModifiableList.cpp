@@ -14,14 +14,15 @@ ModifiableList::ModifiableList(Dialog& dialog, CTallyApp& app, int listId, int w
 void ModifiableList::Fill(TableId table) {
     table_ = table;
     dialog_.ClearItems(listId_);
-    for (const std::string& name : RecordNames(app_, table_))
+    rows_ = RecordRows(app_, table_);
+    for (const std::string& name : rows_.names)
         dialog_.AddItem(listId_, name);
     dialog_.AddItem(listId_, LoadString(kModifyText));
 }
 
 void ModifiableList::Refill(std::uint32_t key) {
     Fill(table_);
-    const int position = PositionOfKey(app_, table_, key);
+    const int position = rows_.PositionOf(key);
     dialog_.Select(listId_, position >= 0 ? position : whenKeyMissing_);
 }
 
@@ -44,9 +45,7 @@ bool ModifiableList::Modify(const Editor& editor) {
 }
 
 std::uint32_t ModifiableList::KeyAt(int position) const {
-    if (position >= dialog_.ItemCount(listId_) - 1)
-        return 0;
-    return KeyAtPosition(app_, table_, position);
+    return rows_.KeyAt(position);
 }
 
 } // namespace tb

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 #include "platform/Dialog.h"
 
@@ -34,10 +35,12 @@ class ModifiableList {
     // its first entry. True when the editor ran.
     bool Modify(const Editor& editor);
 
-    // The key of the record at a list position; 0 for "-Modify-" or no selection.
+    // The key of the row at a list position; 0 for "-Modify-" or no selection.
     std::uint32_t KeyAt(int position) const;
     std::uint32_t SelectedKey() const { return KeyAt(dialog_.Selection(listId_)); }
     TableId table() const { return table_; }
+    // The rows as last filled (without "-Modify-").
+    const TableRows& rows() const { return rows_; }
 
   private:
     Dialog& dialog_;
@@ -45,6 +48,7 @@ class ModifiableList {
     int listId_;
     int whenKeyMissing_;
     TableId table_ = kAccountTable;
+    TableRows rows_;
 };
 
 } // namespace tb

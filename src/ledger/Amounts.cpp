@@ -16,6 +16,18 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Beyond this many cents the check below could not be made in a 64-bit integer; no float amount
+// up there holds cents anyway.
+constexpr double kMostCents = 1e15;
+
+// True when the amount, stored as a float, still reads as the same number of cents.
+bool HoldsToTheCent(double value) {
+    if (!std::isfinite(value) || value * 100 > kMostCents)
+        return false;
+    const double stored = static_cast<float>(value);
+    return std::llround(stored * 100) == std::llround(value * 100);
+}
+
 } // namespace
 
 bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
@@ -30,6 +42,15 @@ bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
         seenDecimal = true;
     }
     return ParseAmount(utf8, regional).has_value();
+}
+
+std::string WithDecimalSymbol(std::string_view text, const RegionalSettings& regional) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == '.' || c == ',')
+            c = regional.decimalSymbol;
+    }
+    return out;
 }
 
 std::optional<Amount> ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
@@ -56,7 +77,7 @@ std::optional<Amount> ParseAmount(std::string_view utf8, const RegionalSettings&
         return std::nullopt;
     if (error != std::errc{})
         return Amount{0};
-    if (!std::isfinite(value) || value > kLargestAmount)
+    if (!HoldsToTheCent(value))
         return std::nullopt;
     return static_cast<Amount>(negative ? -value : value);
 }

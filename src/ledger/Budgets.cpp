@@ -88,7 +88,9 @@ std::optional<int> BudgetGaugePercent(const LedgerTables& tables, const LedgerTe
         return std::nullopt;
     if (type.budgetPeriodDays == kBudgetNone || type.budget == 0)
         return std::nullopt;
-    Amount budget = type.budget;
+    // The total is in the reference currency: the budget is brought to it first.
+    Amount budget =
+        type.budget * terms.ConversionFactor(type.budgetCurrencyIndex, kReferenceCurrency);
     if (type.budgetPeriodDays == kBudgetMonth)
         budget *= type.monthFactor[CivilDateOf(now).month - 1];
     if (!(budget > kSmallestBudget))

@@ -4,6 +4,8 @@
 // complete ledger (or none yet) and, after the main screen opened, the work in the copy.
 #include "ledger/StartUp.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -46,17 +48,47 @@ struct ChosenLedger {
     bool replace;
 };
 
+// A name in folder that no file has yet: "TallyBase (previous).tbk", then "(previous 2)" and on.
+std::string FreePreviousDataName(Platform& platform, const std::string& folder) {
+    for (int n = 1;; ++n) {
+        const std::string name = std::string(kDefaultLedgerName) + " (previous" +
+                                 (n == 1 ? std::string() : " " + std::to_string(n)) + ")." +
+                                 kLedgerExtension;
+        if (!platform.files.Exists(Join(folder, name)))
+            return name;
+    }
+}
+
+// Previous data back: the default ledger left in the program folder moves to the documents. A
+// ledger already there is never replaced: the previous one then takes a free name beside it, and
+// the user is told. The name of the moved ledger (the default name when nothing moved).
+std::string MovePreviousData(Platform& platform, StartUpScreens& screens) {
+    const std::string previous = Join(platform.folders.program, DefaultLedgerFileName());
+    if (!platform.files.Exists(previous))
+        return DefaultLedgerFileName();
+    const std::string existing = Join(platform.folders.documents, DefaultLedgerFileName());
+    const bool taken = platform.files.Exists(existing);
+    const std::string name = taken ? FreePreviousDataName(platform, platform.folders.documents)
+                                   : DefaultLedgerFileName();
+    const std::string target = Join(platform.folders.documents, name);
+    if (!platform.files.Rename(previous, target)) {
+        screens.ShowMessage("Your previous data could not be moved from " + previous +
+                            "; it is left there.");
+        return DefaultLedgerFileName();
+    }
+    if (taken)
+        screens.ShowMessage("Your previous data is now " + target + ". The ledger already at " +
+                            existing + " is kept as it was.");
+    return name;
+}
+
 // Asks where the ledger goes (or is) and remembers it; nullopt when the user cancelled.
 std::optional<ChosenLedger> ChooseLedger(Platform& platform, StartUpScreens& screens) {
     const int choice = screens.FirstInstallChoice();
     const bool save = choice != kChoicePreviousData;
-    if (!save) {
-        // Previous data back: the default ledger left in the program folder moves to documents.
-        platform.files.Rename(Join(platform.folders.program, DefaultLedgerFileName()),
-                              Join(platform.folders.documents, DefaultLedgerFileName()));
-    }
-    auto chosen =
-        screens.ChooseLedgerFile(save, platform.folders.documents, DefaultLedgerFileName());
+    const std::string defaultName =
+        save ? DefaultLedgerFileName() : MovePreviousData(platform, screens);
+    auto chosen = screens.ChooseLedgerFile(save, platform.folders.documents, defaultName);
     if (!chosen)
         return std::nullopt;
     screens.HideWaitPopup();
@@ -125,8 +157,22 @@ std::string RestoreWorkQuestion(const std::string& path) {
 }
 
 std::string WorkingCopyPath(const std::string& programFolder, const std::string& ledgerPath) {
+    // Named after the ledger's whole path: two ledgers of the same name in different folders
+    // never share a working copy, so a copy is only ever offered back to its own ledger.
+    std::error_code error;
+    std::filesystem::path whole = std::filesystem::absolute(ledgerPath, error);
+    if (error)
+        whole = ledgerPath;
+    const std::string wholeText = whole.lexically_normal().string();
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a, stable across runs and builds
+    for (unsigned char c : wholeText) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(hash));
     const std::string base = std::filesystem::path(ledgerPath).stem().string();
-    return Join(programFolder, base + "." + kWorkingCopyExtension);
+    return Join(programFolder, base + "-" + suffix + "." + kWorkingCopyExtension);
 }
 
 namespace {

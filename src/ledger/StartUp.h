@@ -46,7 +46,8 @@ std::string LedgerInUseMessage(const std::string& path);
 // Question asked when an interrupted run left work behind in the working copy.
 std::string RestoreWorkQuestion(const std::string& path);
 
-// The working copy of a ledger: in the program folder, the ledger's base name, extension "tmp".
+// The working copy of a ledger: in the program folder, the ledger's base name and a hash of its
+// whole path, extension "tmp".
 std::string WorkingCopyPath(const std::string& programFolder, const std::string& ledgerPath);
 
 // Runs the program from start to end; returns the exit status.

@@ -2,6 +2,7 @@
 // form, and writes the rule before another pair is shown.
 #include "options/CBankFeesDlg.h"
 
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/CurrencyCodes.h"
@@ -32,9 +33,11 @@ CBankFeesDlg::CBankFeesDlg(DialogBackend& backend, CTallyApp& app)
 void CBankFeesDlg::OnInitDialog() {
     for (int field : kAmountFields)
         LimitText(field, kAmountTextLimit);
-    for (const std::string& name : RecordNames(app_, kAccountTable))
+    accounts_ = RecordRows(app_, kAccountTable);
+    for (const std::string& name : accounts_.names)
         AddItem(kAccountList, name);
-    for (const std::string& name : RecordNames(app_, kModeTable))
+    modes_ = RecordRows(app_, kModeTable);
+    for (const std::string& name : modes_.names)
         AddItem(kModeList, name);
     Select(kAccountList, 0);
     Select(kModeList, 0);
@@ -44,8 +47,7 @@ void CBankFeesDlg::OnInitDialog() {
 void CBankFeesDlg::ShowRule() {
     shownAccount_ = Selection(kAccountList);
     shownMode_ = Selection(kModeList);
-    ruleKey_ = FindFeeRule(app_.tables(), KeyAtPosition(app_, kAccountTable, shownAccount_),
-                           KeyAtPosition(app_, kModeTable, shownMode_));
+    ruleKey_ = FindFeeRule(app_.tables(), accounts_.KeyAt(shownAccount_), modes_.KeyAt(shownMode_));
     const std::optional<BankFeeRecord> rule = app_.tables().bankFees.ByKey(ruleKey_);
     ShowTexts(ShownFeeTexts(rule ? &*rule : nullptr, app_.regional()));
     ShowCurrency();
@@ -64,7 +66,7 @@ void CBankFeesDlg::ShowCurrency() {
     AccountRecord account{};
     CurrencyRecord currency{};
     std::string code;
-    if (app_.GetAccount(KeyAtPosition(app_, kAccountTable, shownAccount_), account) &&
+    if (app_.GetAccount(accounts_.KeyAt(shownAccount_), account) &&
         account.currencyIndex < kCurrencyCount &&
         app_.tables().currencies.Read(account.currencyIndex + 1, currency))
         code = IsoCurrencyCode(currency.isoNumber);
@@ -85,8 +87,8 @@ bool CBankFeesDlg::SaveShown() {
         MessageBox(LoadString(kFormNotCompleteText));
         return false;
     }
-    const std::uint32_t account = KeyAtPosition(app_, kAccountTable, shownAccount_);
-    const std::uint32_t mode = KeyAtPosition(app_, kModeTable, shownMode_);
+    const std::uint32_t account = accounts_.KeyAt(shownAccount_);
+    const std::uint32_t mode = modes_.KeyAt(shownMode_);
     if (account == 0 || mode == 0)
         return true;
     return WriteTold(*this, SaveFeeRule(app_.tables(), account, mode, ruleKey_, *form));
@@ -119,7 +121,7 @@ void CBankFeesDlg::OnCommand(int id) {
 bool CBankFeesDlg::OnEditChange(int id) {
     for (int field : kAmountFields) {
         if (id == field)
-            return app_.IsAmountText(Text(id));
+            return AcceptAmountEdit(*this, app_, id);
     }
     return true;
 }

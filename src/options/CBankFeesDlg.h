@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 #include "options/BankFeeForm.h"
 
@@ -31,6 +32,8 @@ class CBankFeesDlg final : public ScreenFrame {
     bool SaveShown();
 
     CTallyApp& app_;
+    TableRows accounts_;
+    TableRows modes_;
     int shownAccount_ = 0;
     int shownMode_ = 0;
     std::uint32_t ruleKey_ = 0;

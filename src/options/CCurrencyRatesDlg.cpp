@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "options/CurrencyRates.h"
@@ -57,7 +58,7 @@ void CCurrencyRatesDlg::OnSelChange(int id) {
 }
 
 bool CCurrencyRatesDlg::OnEditChange(int id) {
-    return id != kRateField || app_.IsAmountText(Text(kRateField));
+    return id != kRateField || AcceptAmountEdit(*this, app_, kRateField);
 }
 
 void CCurrencyRatesDlg::OnOK() {

@@ -16,7 +16,8 @@ CDelayedPaymentDlg::CDelayedPaymentDlg(DialogBackend& backend, CTallyApp& app)
     : ScreenFrame(backend, app.platform(), DelayedPaymentDlgTemplate()), app_(app) {}
 
 void CDelayedPaymentDlg::OnInitDialog() {
-    for (const std::string& name : RecordNames(app_, kModeTable))
+    modes_ = RecordRows(app_, kModeTable);
+    for (const std::string& name : modes_.names)
         AddItem(kModeList, name);
     AddItem(kDayList, LoadString(kNotApplicableText));
     for (int day = 1; day < kDebitLastDay; ++day)
@@ -30,7 +31,7 @@ void CDelayedPaymentDlg::OnInitDialog() {
 
 void CDelayedPaymentDlg::ShowMode() {
     shownPosition_ = Selection(kModeList);
-    shownKey_ = KeyAtPosition(app_, kModeTable, shownPosition_);
+    shownKey_ = modes_.KeyAt(shownPosition_);
     ModeRecord mode{};
     if (!app_.GetMode(shownKey_, mode))
         shownKey_ = 0;

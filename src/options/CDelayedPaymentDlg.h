@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -25,6 +26,7 @@ class CDelayedPaymentDlg final : public ScreenFrame {
     bool SaveShown();
 
     CTallyApp& app_;
+    TableRows modes_;
     std::uint32_t shownKey_ = 0;
     int shownPosition_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "options/LeftChoice.h"
@@ -21,11 +22,13 @@ CPersonalizeDlg::CPersonalizeDlg(DialogBackend& backend, CTallyApp& app)
 
 void CPersonalizeDlg::OnInitDialog() {
     LimitText(kLimitField, kAmountTextLimit);
-    for (const std::string& name : RecordNames(app_, kAccountTable))
+    accounts_ = RecordRows(app_, kAccountTable);
+    for (const std::string& name : accounts_.names)
         AddItem(kAccountList, name);
     for (const std::string& name : RecordNames(app_, kCurrencyTable))
         AddItem(kCurrencyList, name);
-    for (const std::string& name : RecordNames(app_, kModeTable))
+    modes_ = RecordRows(app_, kModeTable);
+    for (const std::string& name : modes_.names)
         AddItem(kModeList, name);
     Select(kAccountList, 0);
     ShowAccount();
@@ -33,14 +36,14 @@ void CPersonalizeDlg::OnInitDialog() {
 
 void CPersonalizeDlg::ShowAccount() {
     shownPosition_ = Selection(kAccountList);
-    shownKey_ = KeyAtPosition(app_, kAccountTable, shownPosition_);
+    shownKey_ = accounts_.KeyAt(shownPosition_);
     AccountRecord account{};
     if (!app_.GetAccount(shownKey_, account)) {
         shownKey_ = 0;
         return;
     }
     Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
-    const int mode = PositionOfKey(app_, kModeTable, account.defaultModeKey);
+    const int mode = modes_.PositionOf(account.defaultModeKey);
     Select(kModeList, std::max(mode, 0));
     SetChecked(kOperationAlertBox, (account.optionFlags & kAccountOperationAlert) != 0);
     SetChecked(kSynchronisedBox, (account.optionFlags & kAccountSynchronised) != 0);
@@ -114,13 +117,13 @@ void CPersonalizeDlg::OnTap(int id) {
 }
 
 bool CPersonalizeDlg::OnEditChange(int id) {
-    return id != kLimitField || app_.IsAmountText(Text(kLimitField));
+    return id != kLimitField || AcceptAmountEdit(*this, app_, kLimitField);
 }
 
 AccountPreferences CPersonalizeDlg::ReadForm() const {
     AccountPreferences form;
     form.entryCurrencyIndex = static_cast<std::uint32_t>(std::max(Selection(kCurrencyList), 0));
-    form.defaultModeKey = KeyAtPosition(app_, kModeTable, Selection(kModeList));
+    form.defaultModeKey = modes_.KeyAt(Selection(kModeList));
     form.operationAlert = IsChecked(kOperationAlertBox);
     form.synchronised = IsChecked(kSynchronisedBox);
     form.alert.on = IsChecked(kOverdraftAlertBox);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/ScreenFrame.h"
+#include "frame/TableNames.h"
 #include "ledger/CTallyApp.h"
 #include "options/AccountPreferences.h"
 
@@ -32,6 +33,8 @@ class CPersonalizeDlg final : public ScreenFrame {
     bool SaveShown();
 
     CTallyApp& app_;
+    TableRows accounts_;
+    TableRows modes_;
     std::uint32_t shownKey_ = 0;
     int shownPosition_ = 0;
     bool plus_ = false;

@@ -27,14 +27,14 @@ template <typename Screen> void RunBehindLock(DialogBackend& backend, CTallyApp&
 
 } // namespace
 
-void AddOptionsScreens(CommandScreens& screens) {
-    screens.Add(kCmdPersonalizeAccounts, RunBehindLock<CPersonalizeDlg>);
-    screens.Add(kCmdDelayedPayment, RunBehindLock<CDelayedPaymentDlg>);
-    screens.Add(kCmdCurrencyConversion, RunBehindLock<CCurrencyRatesDlg>);
-    screens.Add(kCmdBankingFees, RunBehindLock<CBankFeesDlg>);
-    screens.Add(kCmdHistoryLength, RunBehindLock<CHistoryLengthDlg>);
+void AddOptionsScreens(ScreenCommands& commands) {
+    commands.insert_or_assign(kCmdPersonalizeAccounts, RunBehindLock<CPersonalizeDlg>);
+    commands.insert_or_assign(kCmdDelayedPayment, RunBehindLock<CDelayedPaymentDlg>);
+    commands.insert_or_assign(kCmdCurrencyConversion, RunBehindLock<CCurrencyRatesDlg>);
+    commands.insert_or_assign(kCmdBankingFees, RunBehindLock<CBankFeesDlg>);
+    commands.insert_or_assign(kCmdHistoryLength, RunBehindLock<CHistoryLengthDlg>);
     // The main screen opens it only on a device with a password; it asks for it itself.
-    screens.Add(kCmdSecurity, RunScreen<CSecurityDlg>);
+    commands.insert_or_assign(kCmdSecurity, RunScreen<CSecurityDlg>);
 }
 
 } // namespace tb

@@ -48,6 +48,7 @@ class DialogDriver {
     ActionResult Menu(int command);
     ActionResult Enter();
     ActionResult Cancel();
+    ActionResult Close();
     ActionResult Help();
     ActionResult Timer(int timerId);
 

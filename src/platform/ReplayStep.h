@@ -28,6 +28,7 @@ enum class StepAction {
     Menu,   // "id" (the command)
     Enter,
     Cancel,
+    Close, // the window's close button
     Help,
     Timer, // "id"
     Panel, // "value": shows or hides the on-screen keyboard

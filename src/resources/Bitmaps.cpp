@@ -148,6 +148,15 @@ void Direction(Surface& surface, int width, int height, bool up, bool live) {
     surface.FillRect({cx - 2, stemTop, cx + 2, stemBottom}, ink);
 }
 
+// The opener of a list row: a small face with an arrow pointing into the row.
+void Opener(Surface& surface, int width, int height) {
+    AccentButton(surface, width, height);
+    const int middle = height / 2;
+    const std::array<Point, 3> shape = {Point{width / 3, middle - 4}, Point{width / 3 + 5, middle},
+                                        Point{width / 3, middle + 4}};
+    surface.FillPolygon(shape, kGlyph);
+}
+
 enum class Art {
     Plain,
     Accent,
@@ -164,7 +173,8 @@ enum class Art {
     UpOn,
     UpOff,
     DownOn,
-    DownOff
+    DownOff,
+    Opener
 };
 
 struct BitmapEntry {
@@ -205,6 +215,7 @@ constexpr BitmapEntry kBitmaps[] = {
     {kBitmapDownOn, 27, 24, Art::DownOn},
     {kBitmapUpOff, 27, 24, Art::UpOff},
     {kBitmapDownOff, 27, 24, Art::DownOff},
+    {kBitmapOpener, 15, 15, Art::Opener},
 };
 
 const BitmapEntry* FindBitmap(int bitmapId) {
@@ -270,6 +281,9 @@ bool PaintBitmap(Surface& surface, int bitmapId) {
     case Art::DownOff:
         Direction(surface, w, h, entry->art == Art::UpOn || entry->art == Art::UpOff,
                   entry->art == Art::UpOn || entry->art == Art::DownOn);
+        break;
+    case Art::Opener:
+        Opener(surface, w, h);
         break;
     }
     surface.Restore();

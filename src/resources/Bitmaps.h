@@ -44,6 +44,9 @@ inline constexpr int kBitmapDownOn = 235;
 inline constexpr int kBitmapUpOff = 236;
 inline constexpr int kBitmapDownOff = 237;
 
+// The picture beside a row of a list that opens the row's operation.
+inline constexpr int kBitmapOpener = 256;
+
 // The size in pixels of a bitmap; nullopt for an unknown id.
 std::optional<BitmapSize> FindBitmapSize(int bitmapId);
 

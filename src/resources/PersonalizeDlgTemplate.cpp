@@ -3,6 +3,7 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/StringIds.h"
 
 namespace tb {
 

@@ -169,6 +169,31 @@ TEST_F(AccountDlgTest, EditingShowsTheAccountAndMovesTheArchiveSlotByTheChange) 
     ExpectSoundLedger();
 }
 
+TEST_F(AccountDlgTest, ANewCurrencyConvertsTheInitialBalanceAndTheArchive) {
+    std::uint32_t key = ledger.AddAccount(
+        "Home", {.currency = 0, .created = Date(2004, 1, 10), .initialBalance = -100});
+    ledger.ChangeAccount(key, [](AccountRecord& account) {
+        account.monthArchive[2] = -100;
+        account.monthArchive[12] = 40;
+    });
+    const Amount factor = app.ConversionFactor(0, 8); // euro to French franc
+    Run(key, "Home",
+        ScriptBuilder()
+            .Expect(AccountDlg::kBalanceField, {{"text", "100.00"}})
+            .Select(AccountDlg::kCurrencyList, 8)
+            .Expect(AccountDlg::kBalanceField, {{"text", "655.96"}, {"color", "#ff0000"}})
+            .Click(kControlOk));
+    AccountRecord account = ledger.Account(key);
+    EXPECT_EQ(account.currencyIndex, 8u);
+    // The stored value converted, not the two decimals shown.
+    EXPECT_EQ(account.initialBalance, -100 * factor);
+    EXPECT_EQ(account.monthArchive[2], -100 * factor);
+    EXPECT_EQ(account.monthArchive[12], 40 * factor);
+    EXPECT_EQ(account.monthArchive[0], 0);
+    EXPECT_FLOAT_EQ(app.Balance(key, Date(2004, 3, 5)), -60 * factor);
+    ExpectSoundLedger();
+}
+
 TEST_F(AccountDlgTest, EditingKeepsItsOwnNameAndFallsBackToTheFirstModeWhenItsModeIsGone) {
     std::uint32_t key = ledger.AddAccount(
         "Home",

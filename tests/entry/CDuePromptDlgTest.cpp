@@ -13,20 +13,20 @@ namespace {
 
 class CDuePromptDlgTest : public MainScreenFixture {};
 
-TEST_F(CDuePromptDlgTest, OkKeepsDeleteAndCancelDrop) {
+TEST_F(CDuePromptDlgTest, OnlyTheDeleteButtonDrops) {
     CDuePromptDlg prompt(ui, fake.platform());
     ui.Script(ScriptBuilder()
                   .On(DuePromptDlg::kDialog)
                   .Expect(DuePromptDlg::kDueText, {{"text", "first"}})
                   .Click(kControlOk)
                   .Expect(DuePromptDlg::kDueText, {{"text", "second"}})
-                  .Click(kControlCancel)
+                  .Click(kControlCancel) // Delete
                   .Enter()
-                  .Cancel());
+                  .Cancel()); // Escape or closing the window
     EXPECT_TRUE(prompt.Keep("first"));
     EXPECT_FALSE(prompt.Keep("second"));
     EXPECT_TRUE(prompt.Keep("third"));
-    EXPECT_FALSE(prompt.Keep("fourth"));
+    EXPECT_TRUE(prompt.Keep("fourth"));
     EXPECT_EQ(prompt.caption(), "Operation expired");
 }
 
@@ -42,7 +42,8 @@ TEST_F(CDuePromptDlgTest, MaintenanceAsksForDueOperationsOfAlertAccountsAndDrops
     due.date = Date(2004, 3, 1);
     StoreText(due.memo, "fuel");
     ASSERT_TRUE(app.AddOperation(due));
-    const std::string text = DuePromptText(app.tables(), MaintenanceContext{app.Terms(), app.Now(), app.regional()}, due);
+    const std::string text = DuePromptText(
+        app.tables(), MaintenanceContext{app.Terms(), app.Now(), app.regional()}, due);
     EXPECT_EQ(text, "Main : Cash Car\n12.50 1/3/04\nfuel");
 
     CDuePromptDlg prompt(ui, fake.platform());

@@ -140,6 +140,8 @@ TEST_F(ListEditDlgTest, DeletingAModeDeletesItsOperationsAndNoLeavesEverything) 
     EXPECT_THAT(Memos(), IsEmpty());
     EXPECT_THAT(RecordNames(app, kModeTable), ElementsAre("Cheque", "Credit Card", "Transfer"));
     EXPECT_EQ(ui.Events("question").size(), 2u);
+    // The account that paid by the deleted mode by default now takes the first mode left.
+    EXPECT_EQ(ledger.Account(home).defaultModeKey, ledger.KeyOf(kModeTable, "Cheque"));
     ExpectSoundLedger();
 }
 

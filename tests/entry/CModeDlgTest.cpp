@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "LedgerScreenFixture.h"
+#include "entry/ModeRules.h"
 #include "resources/ids/ModeDlgIds.h"
 
 namespace tb::testing {
@@ -47,7 +48,7 @@ TEST_F(ModeDlgTest, NewModeNumbersChequesOnlyWhenTicked) {
     ExpectSoundLedger();
 }
 
-TEST_F(ModeDlgTest, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDebit) {
+TEST_F(ModeDlgTest, RenamingAChequeModeKeepsItsNumberingAndTheDeferredDebit) {
     const std::uint32_t key = ledger.KeyOf(kModeTable, "Cheque");
     ModeRecord mode = Mode(key);
     mode.chequeCounter = 41;
@@ -62,13 +63,25 @@ TEST_F(ModeDlgTest, RenamingAChequeModeRestartsItsNumberingAndKeepsTheDeferredDe
               kResultOk);
     EXPECT_EQ(returnedKey, key);
     mode = Mode(key);
-    EXPECT_EQ(mode.chequeCounter, 0);
+    EXPECT_EQ(mode.chequeCounter, 41); // the next cheque gets a number not used yet
     EXPECT_EQ(mode.debitDay, 5);
     EXPECT_EQ(mode.debitDelayDays, 2);
     // The new name sorts last: the table is kept in name order.
     EXPECT_THAT(RecordNames(app, kModeTable),
                 ElementsAre("Cash", "Credit Card", "Transfer", "Zcheque"));
     ExpectSoundLedger();
+}
+
+TEST(ModeRules, TheChequeCounterRestartsOnlyWhenNumberingIsSwitchedOn) {
+    struct Case {
+        std::int32_t counter;
+        bool cheque;
+        std::int32_t kept;
+    } cases[] = {
+        {41, true, 41}, {0, true, 0}, {-1, false, -1}, {-1, true, 0}, {41, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeptChequeCounter(c.counter, c.cheque), c.kept) << c.counter << " " << c.cheque;
 }
 
 TEST_F(ModeDlgTest, EmptyNameIsIgnoredAndATakenNameRefused) {

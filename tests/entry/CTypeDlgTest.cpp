@@ -198,7 +198,7 @@ TEST_F(TypeDlgTest, VariationGridStartsWithTheCurrentMonthAndStoresFactors) {
             // Texts that would store an infinite or imprecise factor are refused as typed.
             .Type(VariationDlg::kCellFields[5], "1e39")
             .Type(VariationDlg::kCellFields[6], "1234567890123456789012345678901234567890")
-            .Type(VariationDlg::kCellFields[7], "500000")
+            .Type(VariationDlg::kCellFields[7], "1234567.89")
             .Expect(VariationDlg::kCellFields[5], {{"text", "200.00"}})
             .Expect(VariationDlg::kCellFields[6], {{"text", "200.00"}})
             .Expect(VariationDlg::kCellFields[7], {{"text", "200.00"}})

@@ -87,13 +87,5 @@ TEST(ShapeForm, FollowsTheKindTheRepetitionAndTheModesChequeNumbering) {
     }
 }
 
-TEST(DestinationAccountPosition, SkipsTheSourceMissingFromTheDestinationList) {
-    // Three accounts; source at 1: the destination list holds accounts 0 and 2.
-    EXPECT_EQ(DestinationAccountPosition(1, 0), 0);
-    EXPECT_EQ(DestinationAccountPosition(1, 1), 2);
-    EXPECT_EQ(DestinationAccountPosition(0, 0), 1);
-    EXPECT_EQ(DestinationAccountPosition(2, 1), 1);
-}
-
 } // namespace
 } // namespace tb::testing

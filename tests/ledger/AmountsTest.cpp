@@ -38,9 +38,9 @@ TEST(Amounts, AcceptsDigitsAndOneDecimalSymbol) {
         {',', "1,2,3", false},
         {',', "1234.5", false},
         {',', "\xC3\xA9", false},
-        // The length limit and the largest amount a float keeps to the cent.
-        {'.', "131071.99", true},
-        {'.', "131072", false},
+        // The length limit, and amounts a float cannot keep to the cent.
+        {'.', "250000.50", true},
+        {'.', "1234567.89", false},
         {'.', "0000000001", true},
         {'.', "00000000001", false},
         {'.', "9999999999", false},
@@ -74,9 +74,10 @@ TEST(Amounts, ParsesTheLongestLeadingNumberWithinTheCentRange) {
         {'.', "nan", 0},
         {'.', "0x10", 0},
         // Beyond what a float holds to the cent, or beyond a float at all: refused.
-        {'.', "131071.99", 131071.99f},
-        {'.', "-131071.99", -131071.99f},
-        {'.', "131072", std::nullopt},
+        {'.', "200000.00", 200000.0f},
+        {'.', "-250000.50", -250000.5f},
+        {'.', "131072.01", std::nullopt}, // stored as 131072.015625
+        {'.', "1234567.89", std::nullopt},
         {'.', "1e39", std::nullopt},
         {'.', "1e400", std::nullopt},
         {'.', "-9999999999", std::nullopt},

@@ -29,13 +29,13 @@ class OptionsScreenFixture : public LedgerScreenTest {
     // Runs a main screen whose menu opens the settings screens.
     int RunMain(const std::string& script) {
         ui.Script(script);
-        main = std::make_unique<CMainDlg>(ui, app, &screens);
+        main = std::make_unique<CMainDlg>(ui, app, screens);
         return main->DoModal();
     }
 
     std::uint32_t ModeKey(const char* name) { return ledger.KeyOf(kModeTable, name); }
 
-    CommandScreens screens;
+    ScreenCommands screens;
     std::unique_ptr<CMainDlg> main;
 };
 

@@ -60,7 +60,7 @@ TEST_F(OptionsScreensTest, MenuOpensEachSettingsScreenOnlyPastTheLock) {
     ScriptBuilder open;
     for (const MenuScreen& screen : kLockedScreens)
         open.On(MainDlg::kDialog).Menu(screen.command).On(screen.dialog).Cancel();
-    RunMain(open.On(MainDlg::kDialog).Cancel());
+    RunMain(open.On(MainDlg::kDialog).Close());
     for (const MenuScreen& screen : kLockedScreens)
         EXPECT_TRUE(main->IsMenuCommandEnabled(screen.command)) << screen.command;
 
@@ -69,7 +69,7 @@ TEST_F(OptionsScreensTest, MenuOpensEachSettingsScreenOnlyPastTheLock) {
     ScriptBuilder refused;
     for (const MenuScreen& screen : kLockedScreens)
         refused.On(MainDlg::kDialog).Menu(screen.command).On(PasswordDlg::kDialog).Cancel();
-    RunMain(refused.On(MainDlg::kDialog).Cancel());
+    RunMain(refused.On(MainDlg::kDialog).Close());
     // The first run opened each screen, the second only the password popup each time.
     std::vector<int> expected{MainDlg::kDialog};
     for (const MenuScreen& screen : kLockedScreens)
@@ -81,7 +81,7 @@ TEST_F(OptionsScreensTest, MenuOpensEachSettingsScreenOnlyPastTheLock) {
 }
 
 TEST_F(OptionsScreensTest, SecurityOpensOnlyOnADeviceWithAPassword) {
-    RunMain(ScriptBuilder().Menu(kCmdSecurity).AnswerOk().Cancel());
+    RunMain(ScriptBuilder().Menu(kCmdSecurity).AnswerOk().Close());
     EXPECT_THAT(Messages(), ElementsAre(LoadString(MainDlg::kNoPasswordText)));
     fake.password().password = "secret";
     RunMain(ScriptBuilder()
@@ -89,7 +89,7 @@ TEST_F(OptionsScreensTest, SecurityOpensOnlyOnADeviceWithAPassword) {
                 .On(SecurityDlg::kDialog)
                 .Enter()
                 .On(MainDlg::kDialog)
-                .Cancel());
+                .Close());
     EXPECT_EQ(Opened().back(), SecurityDlg::kDialog);
 }
 
@@ -101,7 +101,7 @@ TEST_F(OptionsScreensTest, OverdraftAlertSetHereWarnsOnTheNextExpenseThatCrosses
         .Type(PersonalizeDlg::kLimitField, "500")
         .Enter();
     Expense(script, "400", "Cash");
-    Expense(script, "150", "Cash").AnswerOk().On(MainDlg::kDialog).Cancel();
+    Expense(script, "150", "Cash").AnswerOk().On(MainDlg::kDialog).Close();
     RunMain(script);
     EXPECT_THAT(Messages(), ElementsAre(LoadString(MainDlg::kLimitPassedText)));
     EXPECT_EQ(Balance(app.tables(), app.Terms(), app.Now(), current, EndOfDay(app.Now())), -550);
@@ -115,7 +115,7 @@ TEST_F(OptionsScreensTest, FeeRuleSetHereChargesTheNextPaymentWithItsMode) {
         .Type(BankFeesDlg::kFixedFeeField, "0.50")
         .Enter();
     Expense(script, "20", "Cash");
-    Expense(script, "30", "Cheque").On(MainDlg::kDialog).Cancel();
+    Expense(script, "30", "Cheque").On(MainDlg::kDialog).Close();
     RunMain(script);
     const auto operations = ledger.Operations();
     ASSERT_EQ(operations.size(), 3u);
@@ -139,7 +139,7 @@ TEST_F(OptionsScreensTest, LastDayDebitMovesAPaymentToTheEndOfTheMonth) {
                 .Select(DelayedPaymentDlg::kDayList, "Last day")
                 .Enter()
                 .On(MainDlg::kDialog)
-                .Cancel());
+                .Close());
     EXPECT_EQ(app.EffectiveDate(ledger.Get(key)), Date(2004, 3, 31));
     EXPECT_EQ(balanceAt(EndOfDay(Date(2004, 3, 30))), 0);
     EXPECT_EQ(balanceAt(EndOfDay(Date(2004, 3, 31))), -80);
@@ -157,7 +157,7 @@ TEST_F(OptionsScreensTest, LongerHistoryLetsTheFormTakeOlderDates) {
                 .On(MainDlg::kDialog)
                 .PickDate(MainDlg::kDatePicker, "2003-10-15")
                 .Expect(MainDlg::kDatePicker, {{"date", "2003-10-15T00:00:00"}})
-                .Cancel());
+                .Close());
     EXPECT_THAT(Messages(), ElementsAre(LoadString(kFormerDateText)));
     EXPECT_EQ(app.settings().historyMonths, 6);
 }
@@ -189,7 +189,7 @@ TEST_F(OptionsScreensTest, LockTurnedOnHidesPrivateScreensBehindThePassword) {
                 .On(TypeKindDlg::kDialog)
                 .Cancel()
                 .On(MainDlg::kDialog)
-                .Cancel());
+                .Close());
     EXPECT_THAT(Opened(),
                 ElementsAre(MainDlg::kDialog, TypeKindDlg::kDialog, SecurityDlg::kDialog,
                             PasswordDlg::kDialog, PasswordDlg::kDialog, TypeKindDlg::kDialog));
@@ -209,7 +209,7 @@ TEST_F(OptionsScreensTest, MainScreenShowsTheNewDefaultsOfTheAccount) {
                 .On(MainDlg::kDialog)
                 .Expect(MainDlg::kModeList, {{"text", "Cheque"}})
                 .Expect(MainDlg::kCurrencyList, {{"index", 1}})
-                .Cancel());
+                .Close());
 }
 
 } // namespace

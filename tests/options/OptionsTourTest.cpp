@@ -40,9 +40,9 @@ TEST(OptionsTour, EverySettingReachesTheLedgerAndTakesEffect) {
     ASSERT_FALSE(tour.empty());
     ScriptedBackend ui(fake.inputPanel());
     ui.Script(tour);
-    CommandScreens screens;
+    ScreenCommands screens;
     AddOptionsScreens(screens);
-    EXPECT_EQ(RunTallybook(ui, fake.platform(), &screens), 0);
+    EXPECT_EQ(RunTallybook(ui, fake.platform(), screens), 0);
     EXPECT_TRUE(ui.player().Finished());
     std::vector<std::string> messages;
     for (const LogEvent& event : ui.Events("message"))

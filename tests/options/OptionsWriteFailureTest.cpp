@@ -5,28 +5,23 @@
 
 #include <functional>
 
-#include "ledger/LedgerCheck.h"
 #include "options/CBankFeesDlg.h"
 #include "options/CCurrencyRatesDlg.h"
 #include "options/CDelayedPaymentDlg.h"
 #include "options/CPersonalizeDlg.h"
-#include "platform/ScriptedBackend.h"
 #include "resources/ids/BankFeesDlgIds.h"
 #include "resources/ids/CurrencyRatesDlgIds.h"
 #include "resources/ids/DelayedPaymentDlgIds.h"
 #include "resources/ids/PersonalizeDlgIds.h"
-#include "support/FakePlatform.h"
-#include "support/FaultyFileSystem.h"
-#include "support/LedgerBuilder.h"
-#include "support/ScriptBuilder.h"
+#include "support/LedgerScreenTest.h"
 
 namespace tb::testing {
 namespace {
 
-class OptionsWriteFailureTest : public ::testing::Test {
+class OptionsWriteFailureTest : public LedgerScreenTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(ledger.Create(path));
+        LedgerScreenTest::SetUp();
         ledger.AddAccount("Current");
         ledger.AddAccount("Savings");
     }
@@ -37,41 +32,27 @@ class OptionsWriteFailureTest : public ::testing::Test {
                                         const std::function<void(DialogBackend&)>& run) {
         std::vector<std::uint8_t> before, after;
         EXPECT_TRUE(ReadWholeFile(fake.files(), path, before));
-        ScriptedBackend ui(fake.inputPanel());
-        ui.Script(script);
-        files.failChangingCall = files.changingCalls + 1;
-        run(ui);
-        files.failChangingCall = 0;
-        EXPECT_TRUE(ui.player().Finished());
+        ScriptedBackend screenUi(fake.inputPanel());
+        screenUi.Script(script);
+        fake.disk().failChangingCall = fake.disk().changingCalls + 1;
+        run(screenUi);
+        fake.disk().failChangingCall = 0;
+        EXPECT_TRUE(screenUi.player().Finished());
         EXPECT_TRUE(ReadWholeFile(fake.files(), path, after));
         EXPECT_TRUE(before == after) << "the ledger changed";
-        EXPECT_TRUE(CheckLedger(app.ledger()).empty());
+        ExpectSoundLedger();
         std::vector<std::string> texts;
-        for (const LogEvent& event : ui.Events("message"))
+        for (const LogEvent& event : screenUi.Events("message"))
             texts.push_back(event["text"]);
         return texts;
     }
     template <typename Screen> std::function<void(DialogBackend&)> Screen_() {
-        return [this](DialogBackend& ui) {
-            Screen screen(ui, app);
+        return [this](DialogBackend& screenUi) {
+            Screen screen(screenUi, app);
             EXPECT_EQ(screen.DoModal(), kResultCancel);
         };
     }
 
-    FakePlatform fake;
-    FaultyFileSystem files{fake.files()};
-    Platform platform{files,
-                      fake.registry(),
-                      fake.clock(),
-                      fake.platform().random,
-                      fake.process(),
-                      fake.programEnd(),
-                      fake.password(),
-                      fake.inputPanel(),
-                      fake.platform().folders,
-                      fake.platform().regional};
-    CTallyApp app{platform};
-    LedgerBuilder ledger{app};
     const std::string path = fake.root().File("t.tbk");
 };
 

@@ -16,8 +16,8 @@
 #include "ledger/CTallyApp.h"
 #include "ledger/RecordText.h"
 #include "platform/qt/QtBackend.h"
-#include "qt/ProgramLook.h"
 #include "platform/qt/QtDeviceWindow.h"
+#include "qt/ProgramLook.h"
 #include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
 #include "support/ScriptBuilder.h"
@@ -88,7 +88,8 @@ TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
              .Screenshot(Shot("main-filled"))
              .Select(MainDlg::kKindList, "Transfer")
              .Screenshot(Shot("main-transfer"))
-             .Cancel(),
+             .Close()
+             .AnswerNo(),
          [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
     Play(ScriptBuilder().Screenshot(Shot("password")).Cancel(),
          [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });

@@ -41,6 +41,9 @@ class LedgerScreenTest : public ::testing::Test {
 
     void ExpectSoundLedger() { EXPECT_EQ(CheckLedger(app.ledger()), std::vector<std::string>{}); }
 
+    // From now on the disk takes no write: every change the ledger tries is refused.
+    void FailLedgerWrites() { fake.disk().killAfterChangingCalls = fake.disk().changingCalls; }
+
     FakePlatform fake;
     ScriptedBackend ui{fake.inputPanel()};
     CTallyApp app{fake.platform()};

@@ -31,6 +31,8 @@ class ScriptBuilder {
     ScriptBuilder& Timer(int id);
     ScriptBuilder& Enter();
     ScriptBuilder& Cancel();
+    // The window's close button.
+    ScriptBuilder& Close();
     ScriptBuilder& Help();
     ScriptBuilder& Panel(bool shown);
     ScriptBuilder& Dump();

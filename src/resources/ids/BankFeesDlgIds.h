@@ -33,7 +33,6 @@ inline constexpr int kDeleteButton = kControlCancel;
 
 // Strings.
 inline constexpr int kTitleText = 32885;
-inline constexpr int kAccountText = 32837;
 inline constexpr int kTaxesText = 32889;
 inline constexpr int kFixedAmountText = 32886;
 inline constexpr int kAndOrText = 32887;

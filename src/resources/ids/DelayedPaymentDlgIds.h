@@ -20,6 +20,5 @@ inline constexpr int kTitleText = 32857;
 inline constexpr int kDelayedUntilText = 33071;
 inline constexpr int kOfMonthText = 33072;
 inline constexpr int kWithDelayText = 33073;
-inline constexpr int kLastDayText = 32869;
 
 } // namespace tb::DelayedPaymentDlg

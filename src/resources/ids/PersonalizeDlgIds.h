@@ -31,7 +31,6 @@ inline constexpr int kUpOn = 1431;
 
 // Strings.
 inline constexpr int kTitleText = 32859;
-inline constexpr int kAccountText = 32837;
 inline constexpr int kCurrencyText = 33074;
 inline constexpr int kDefaultModeText = 33075;
 inline constexpr int kOverdraftAlertText = 33076;
