@@ -42,7 +42,8 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
         EXPECT_EQ(ui.Events("message")[0]["text"],
                   "Before using TALLYBOOK, you have to create an account.");
     }
-    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue), ledger);
+    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue),
+              "My Documents/Tallybook/TallyBase.tbk");
     EXPECT_FALSE(fake.files().Exists(WorkingCopyPath(fake.platform().folders.program, ledger)));
     EXPECT_TRUE(fake.files().Exists(fake.platform().folders.program + "/Tallybook.htm"));
     {
