@@ -15,6 +15,7 @@
 #include "entry/DemoDlg.h"
 #include "entry/TallybookProgram.h"
 #include "export/ExportMenuCommand.h"
+#include "options/OptionsScreens.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/ReplayProcessLauncher.h"
@@ -63,7 +64,9 @@ std::string ReadHiddenLine(const char* prompt) {
 
 // The menu commands whose screens live outside the main screen's subsystem.
 tb::ScreenCommands ProgramCommands() {
-    return {{tb::kCmdExport, tb::RunExportCommand}};
+    tb::ScreenCommands commands{{tb::kCmdExport, tb::RunExportCommand}};
+    tb::AddOptionsScreens(commands);
+    return commands;
 }
 
 // Runs the program on a backend: the demonstration screen with --demo, else Tallybook itself.

@@ -373,11 +373,9 @@ void CMainDlg::OnCommand(int id) {
         // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
-        if (auto command = commands_.find(id); command != commands_.end()) {
-            command->second(backend(), app_);
-            break;
-        }
-        return ScreenFrame::OnCommand(id);
+        if (!RunScreenCommand(id))
+            return ScreenFrame::OnCommand(id);
+        break;
     }
     SetFocus(kAmountField);
 }
@@ -394,7 +392,22 @@ void CMainDlg::OnSecurity() {
         MessageBox(LoadString(kNoPasswordText));
         return;
     }
-    // The security screen comes with the settings screens.
+    (void)RunScreenCommand(kCmdSecurity);
+}
+
+bool CMainDlg::RunScreenCommand(int id) {
+    const auto command = commands_.find(id);
+    if (command == commands_.end())
+        return false;
+    command->second(backend(), app_);
+    // A settings screen may have changed the account's default mode or entry currency.
+    AccountRecord account{};
+    if (!app_.GetAccount(accounts_.SelectedKey(), account))
+        return true;
+    if (kind() != OperationKind::Transfer)
+        SelectAccountMode(account, 0);
+    Select(kCurrencyList, static_cast<int>(account.entryCurrencyIndex));
+    return true;
 }
 
 void CMainDlg::OnOK() {

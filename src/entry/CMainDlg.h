@@ -55,6 +55,9 @@ class CMainDlg final : public ScreenFrame {
     void ShowRepetition();
     void OnRepeatListCommand();
     void OnSecurity();
+    // Runs the handed-in command `id`, then shows the selected account's defaults it may have
+    // changed; false when the program handed in no such command.
+    bool RunScreenCommand(int id);
     EntryForm ReadForm() const;
     // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.
     bool OnValidate();

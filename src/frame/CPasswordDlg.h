@@ -6,6 +6,9 @@
 
 namespace tb {
 
+// The right device password clears the lock, a wrong one is told; both close the popup. After
+// wrong passwords the check waits (PasswordAttempts) with the field and OK disabled. The typed
+// text leaves the field at the check, and no log or dump shows it.
 class CPasswordDlg final : public ScreenFrame {
   public:
     CPasswordDlg(DialogBackend& backend, CTallyApp& app);
@@ -13,8 +16,11 @@ class CPasswordDlg final : public ScreenFrame {
   protected:
     void OnInitDialog() override;
     void OnOK() override;
+    void OnTimer(int timerId) override;
 
   private:
+    void CheckPassword();
+
     CTallyApp& app_;
 };
 

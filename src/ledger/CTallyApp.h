@@ -12,6 +12,7 @@
 #include "ledger/DuePrompt.h"
 #include "ledger/LedgerTables.h"
 #include "ledger/LedgerTerms.h"
+#include "ledger/PasswordAttempts.h"
 #include "ledger/Records.h"
 #include "platform/Platform.h"
 #include "storage/CLedgerFile.h"
@@ -94,6 +95,8 @@ class CTallyApp {
     // the right device password (see EnsureUnlocked).
     bool locked() const { return locked_; }
     void SetLocked(bool locked) { locked_ = locked; }
+    // The wrong device passwords of this run, which make the next check wait.
+    PasswordAttempts& passwordAttempts() { return passwordAttempts_; }
 
     // --- Record services -------------------------------------------------------------------
 
@@ -161,6 +164,7 @@ class CTallyApp {
     std::vector<std::string> lastCheckProblems_;
     std::function<void(const std::string&)> fatalMessage_;
     bool locked_ = false;
+    PasswordAttempts passwordAttempts_;
 };
 
 } // namespace tb

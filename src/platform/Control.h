@@ -12,6 +12,8 @@
 namespace tb {
 
 inline constexpr int kNoSelection = -1;
+// What logs and dumps show instead of the text of a secret field that holds one.
+inline constexpr const char* kHiddenText = "(hidden)";
 
 struct Control {
     int id = 0;
@@ -37,6 +39,8 @@ struct Control {
 
     bool IsList() const { return kind == ControlKind::DropDown || kind == ControlKind::ListBox; }
     bool IsCheckable() const { return kind == ControlKind::CheckBox || kind == ControlKind::Radio; }
+    // A field whose text is secret (a password): logs and dumps never show it.
+    bool IsSecret() const { return kind == ControlKind::Edit && (style & kStylePassword) != 0; }
     // Drop-down lists show their text (the placeholder) only while nothing is selected.
     std::string ShownText() const;
 };

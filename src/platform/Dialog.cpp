@@ -262,6 +262,11 @@ void Dialog::SetTimer(int timerId, int milliseconds) {
     backend_.StartTimer(*this, timerId, milliseconds);
 }
 
+int Dialog::TimerPeriod(int timerId) const {
+    auto found = timers_.find(timerId);
+    return found == timers_.end() ? 0 : found->second;
+}
+
 void Dialog::KillTimer(int timerId) {
     if (timers_.erase(timerId) != 0)
         backend_.StopTimer(*this, timerId);

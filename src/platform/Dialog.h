@@ -117,6 +117,9 @@ class Dialog {
     void SetTimer(int timerId, int milliseconds);
     void KillTimer(int timerId);
     bool HasTimer(int timerId) const { return timers_.count(timerId) != 0; }
+    // The period in milliseconds of a running timer; 0 when it is not running.
+    int TimerPeriod(int timerId) const;
+    const std::map<int, int>& timers() const { return timers_; }
     void KillAllTimers();
 
     void MessageBox(const std::string& text) { backend_.MessageBox(this, text); }

@@ -17,9 +17,10 @@ std::string FormatColor(Rgb color) {
 }
 
 LogEvent DumpControl(Dialog& dialog, const Control& control) {
+    const bool hidden = control.IsSecret() && !control.text.empty();
     LogEvent entry = {{"id", control.id},
                       {"kind", ControlKindName(control.kind)},
-                      {"text", control.ShownText()},
+                      {"text", hidden ? std::string(kHiddenText) : control.ShownText()},
                       {"visible", control.visible},
                       {"enabled", control.enabled}};
     switch (control.kind) {
@@ -49,7 +50,9 @@ LogEvent DumpControl(Dialog& dialog, const Control& control) {
         break;
     case ControlKind::Edit:
         entry["limit"] = control.textLimit;
-        entry["caret"] = control.caret;
+        // The caret of a secret field would tell its length.
+        if (!control.IsSecret())
+            entry["caret"] = control.caret;
         break;
     case ControlKind::Picture:
         entry["bitmap"] = control.bitmap;
@@ -72,9 +75,13 @@ LogEvent DumpDialog(Dialog& dialog) {
     LogEvent controls = LogEvent::array();
     for (const Control& control : dialog.controls())
         controls.push_back(DumpControl(dialog, control));
+    LogEvent timers = LogEvent::array();
+    for (const auto& [timerId, milliseconds] : dialog.timers())
+        timers.push_back({{"id", timerId}, {"ms", milliseconds}});
     return {{"dialog", dialog.id()},
             {"caption", dialog.caption()},
             {"focus", dialog.focus()},
+            {"timers", std::move(timers)},
             {"controls", std::move(controls)}};
 }
 

@@ -94,17 +94,24 @@ int ReplayPlayer::RunModal(Dialog& dialog, ReplayHooks& hooks) {
     return dialog.result();
 }
 
+std::string ReplayPlayer::Describe(const ReplayStep& step) const {
+    const Dialog* top = this->top();
+    const bool onTop = top && (!step.dialog || *step.dialog == top->id());
+    const Control* field = onTop ? top->FindControl(step.id) : nullptr;
+    return step.Describe(!field || field->IsSecret());
+}
+
 void ReplayPlayer::Play(ReplayStep& step, Dialog& top, ReplayHooks& hooks) {
     if (step.action == StepAction::Answer || step.action == StepAction::File)
-        Fail(step.Describe() + ": no message box, question or file chooser waits on " + TopName());
+        Fail(Describe(step) + ": no message box, question or file chooser waits on " + TopName());
     if (step.dialog && *step.dialog != top.id())
-        Fail(step.Describe() + ": expects dialog " + std::to_string(*step.dialog) +
-             " on top, but " + TopName() + " is");
+        Fail(Describe(step) + ": expects dialog " + std::to_string(*step.dialog) + " on top, but " +
+             TopName() + " is");
     ActionResult result = Apply(step, top, hooks);
     if (!result.ok())
-        Fail(step.Describe() + ": " + result.error);
+        Fail(Describe(step) + ": " + result.error);
     if (int missing = top.TakeMissingControl())
-        Fail(step.Describe() + ": dialog " + std::to_string(top.id()) + " used control " +
+        Fail(Describe(step) + ": dialog " + std::to_string(top.id()) + " used control " +
              std::to_string(missing) + ", which it does not have");
     hooks.Changed(top);
 }
@@ -186,9 +193,13 @@ ActionResult ReplayPlayer::Expect(const ReplayStep& step, Dialog& top) {
         if (!actual.contains(field))
             return ActionResult::Fail("control " + std::to_string(step.id) + " has no \"" + key +
                                       "\"");
-        if (actual[field] != wanted)
-            return ActionResult::Fail("control " + std::to_string(step.id) + " has " + key + " " +
-                                      actual[field].dump() + ", not " + wanted.dump());
+        if (actual[field] == wanted)
+            continue;
+        if (control->IsSecret() && field == "text")
+            return ActionResult::Fail("control " + std::to_string(step.id) +
+                                      " holds another text (a secret field's text is not shown)");
+        return ActionResult::Fail("control " + std::to_string(step.id) + " has " + key + " " +
+                                  actual[field].dump() + ", not " + wanted.dump());
     }
     return ActionResult::Done();
 }
@@ -199,7 +210,7 @@ ReplayStep ReplayPlayer::TakeAnswer(const std::string& waiting) {
     ReplayStep& next = steps_.front();
     if (next.action != StepAction::Answer && next.action != StepAction::File)
         Fail(waiting + " waits for an answer on " + TopName() + ", but the next step is " +
-             next.Describe());
+             Describe(next));
     ReplayStep answer = std::move(next);
     steps_.pop_front();
     return answer;
@@ -219,7 +230,7 @@ void ReplayPlayer::Message(Dialog* owner, const std::string& text) {
     std::string waiting = "the message box \"" + text + "\"";
     ReplayStep answer = TakeAnswer(waiting);
     if (answer.action != StepAction::Answer || answer.answer != "ok")
-        Fail(answer.Describe() + ": " + waiting + " takes {\"answer\": \"ok\"}");
+        Fail(Describe(answer) + ": " + waiting + " takes {\"answer\": \"ok\"}");
     Log({{"event", "message"}, {"dialog", OwnerId(owner)}, {"text", text}, {"answer", "ok"}});
 }
 
@@ -227,7 +238,7 @@ bool ReplayPlayer::Question(Dialog* owner, const std::string& text) {
     std::string waiting = "the question \"" + text + "\"";
     ReplayStep answer = TakeAnswer(waiting);
     if (answer.action != StepAction::Answer || answer.answer == "ok")
-        Fail(answer.Describe() + ": " + waiting + " takes {\"answer\": \"yes\"} or \"no\"");
+        Fail(Describe(answer) + ": " + waiting + " takes {\"answer\": \"yes\"} or \"no\"");
     Log({{"event", "question"},
          {"dialog", OwnerId(owner)},
          {"text", text},
@@ -239,7 +250,7 @@ std::optional<std::string> ReplayPlayer::File(Dialog* owner, const FileChoice& c
     std::string waiting = std::string("the ") + (choice.save ? "save" : "open") + " file chooser";
     ReplayStep answer = TakeAnswer(waiting);
     if (answer.action != StepAction::File)
-        Fail(answer.Describe() + ": " + waiting + " takes {\"file\": PATH} or {\"file\": null}");
+        Fail(Describe(answer) + ": " + waiting + " takes {\"file\": PATH} or {\"file\": null}");
     LogEvent event = {{"event", "file"}, {"dialog", OwnerId(owner)}};
     event.update(ChoiceJson(choice));
     event["answer"] = answer.file ? LogEvent(*answer.file) : LogEvent(nullptr);

@@ -72,6 +72,9 @@ class ReplayPlayer {
     ActionResult Apply(ReplayStep& step, Dialog& top, ReplayHooks& hooks);
     ActionResult Expect(const ReplayStep& step, Dialog& top);
     ReplayStep TakeAnswer(const std::string& waiting);
+    // The step for a message; its text shows only when it surely goes to a field that is not
+    // secret: a field of the top dialog, which the step names or leaves unnamed.
+    std::string Describe(const ReplayStep& step) const;
     int OwnerId(Dialog* owner) const;
     std::string TopName() const;
 

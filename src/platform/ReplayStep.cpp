@@ -4,6 +4,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/Control.h"
+
 namespace tb {
 
 namespace {
@@ -201,9 +203,12 @@ const char* StepActionName(StepAction action) {
     return "?";
 }
 
-std::string ReplayStep::Describe() const {
-    std::string text = source.is_null() ? std::string("{\"do\":\"") + StepActionName(action) + "\"}"
-                                        : source.dump();
+std::string ReplayStep::Describe(bool hideText) const {
+    nlohmann::json shown = source;
+    if (hideText && shown.is_object() && shown.contains("text"))
+        shown["text"] = kHiddenText;
+    std::string text =
+        shown.is_null() ? std::string("{\"do\":\"") + StepActionName(action) + "\"}" : shown.dump();
     return line > 0 ? "line " + std::to_string(line) + ": " + text : text;
 }
 

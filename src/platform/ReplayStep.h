@@ -62,8 +62,9 @@ struct ReplayStep {
     nlohmann::json source; // the step as written
     int line = 0;          // 1-based line in the script; 0 for steps made in C++
 
-    // "line 4: {...}" for messages.
-    std::string Describe() const;
+    // "line 4: {...}" for messages; with hideText the step's "text" is not shown (it may be
+    // what the user types into a password field).
+    std::string Describe(bool hideText = false) const;
 };
 
 // Parses one JSON object; on failure returns nullopt and sets error.

@@ -130,6 +130,24 @@ void Sign(Surface& surface, int width, int height, bool plus, bool live) {
         surface.FillRect({cx - 1, cy - 6, cx + 2, cy + 7}, ink);
 }
 
+// A direction of the balance alert: an arrow up or down, the chosen one on an accent face like
+// the live sign.
+void Direction(Surface& surface, int width, int height, bool up, bool live) {
+    if (live)
+        AccentButton(surface, width, height);
+    else
+        PlainButton(surface, width, height);
+    const Rgb ink = live ? kGlyph : kFaceBorder;
+    const int cx = width / 2;
+    const int tip = up ? 5 : height - 5;
+    const int base = up ? height / 2 + 1 : height / 2 - 1;
+    const std::array<Point, 3> head = {Point{cx, tip}, Point{cx - 7, base}, Point{cx + 7, base}};
+    surface.FillPolygon(head, ink);
+    const int stemTop = up ? base : 6;
+    const int stemBottom = up ? height - 6 : base;
+    surface.FillRect({cx - 2, stemTop, cx + 2, stemBottom}, ink);
+}
+
 // The opener of a list row: a small face with an arrow pointing into the row.
 void Opener(Surface& surface, int width, int height) {
     AccentButton(surface, width, height);
@@ -152,6 +170,10 @@ enum class Art {
     PlusOff,
     MinusOn,
     MinusOff,
+    UpOn,
+    UpOff,
+    DownOn,
+    DownOff,
     Opener
 };
 
@@ -163,19 +185,36 @@ struct BitmapEntry {
 };
 
 constexpr BitmapEntry kBitmaps[] = {
-    {kBitmapKeypad, 27, 29, Art::Keypad},          {kBitmapMainRepeat, 55, 22, Art::Plain},
-    {kBitmapMainEdit, 60, 22, Art::Plain},         {kBitmapMainHistory, 65, 22, Art::Plain},
-    {kBitmapMainTotals, 60, 22, Art::Plain},       {kBitmapMainOk, 92, 31, Art::Accent},
-    {kBitmapTitleBar, 240, 23, Art::Title},        {kBitmapCancelButton, 70, 25, Art::Plain},
-    {kBitmapOkButton, 69, 25, Art::Accent},        {kBitmapListButtonLeft, 83, 25, Art::Plain},
-    {kBitmapListButtonRight, 84, 25, Art::Plain},  {kBitmapMainKeypad, 29, 36, Art::Keypad},
-    {kBitmapLongButton, 213, 22, Art::Plain},      {kBitmapChoiceButton, 162, 22, Art::Plain},
-    {kBitmapBottomBar, 240, 27, Art::Bottom},      {kBitmapTransferArrow, 17, 19, Art::Arrow},
-    {kBitmapWideButton, 100, 25, Art::Plain},      {kBitmapKeyboard, 27, 27, Art::Keyboard},
-    {kBitmapDeleteButton, 100, 25, Art::Plain},    {kBitmapMainLowerPanel, 240, 35, Art::Panel},
-    {kBitmapMainUpperPanel, 240, 132, Art::Panel}, {kBitmapPlusOff, 27, 24, Art::PlusOff},
-    {kBitmapMinusOff, 27, 24, Art::MinusOff},      {kBitmapMinusOn, 27, 24, Art::MinusOn},
-    {kBitmapPlusOn, 27, 24, Art::PlusOn},          {kBitmapListButtonArea, 240, 76, Art::Panel},
+    {kBitmapKeypad, 27, 29, Art::Keypad},
+    {kBitmapMainRepeat, 55, 22, Art::Plain},
+    {kBitmapMainEdit, 60, 22, Art::Plain},
+    {kBitmapMainHistory, 65, 22, Art::Plain},
+    {kBitmapMainTotals, 60, 22, Art::Plain},
+    {kBitmapMainOk, 92, 31, Art::Accent},
+    {kBitmapTitleBar, 240, 23, Art::Title},
+    {kBitmapCancelButton, 70, 25, Art::Plain},
+    {kBitmapOkButton, 69, 25, Art::Accent},
+    {kBitmapListButtonLeft, 83, 25, Art::Plain},
+    {kBitmapListButtonRight, 84, 25, Art::Plain},
+    {kBitmapMainKeypad, 29, 36, Art::Keypad},
+    {kBitmapLongButton, 213, 22, Art::Plain},
+    {kBitmapChoiceButton, 162, 22, Art::Plain},
+    {kBitmapBottomBar, 240, 27, Art::Bottom},
+    {kBitmapTransferArrow, 17, 19, Art::Arrow},
+    {kBitmapWideButton, 100, 25, Art::Plain},
+    {kBitmapKeyboard, 27, 27, Art::Keyboard},
+    {kBitmapDeleteButton, 100, 25, Art::Plain},
+    {kBitmapMainLowerPanel, 240, 35, Art::Panel},
+    {kBitmapMainUpperPanel, 240, 132, Art::Panel},
+    {kBitmapPlusOff, 27, 24, Art::PlusOff},
+    {kBitmapMinusOff, 27, 24, Art::MinusOff},
+    {kBitmapMinusOn, 27, 24, Art::MinusOn},
+    {kBitmapPlusOn, 27, 24, Art::PlusOn},
+    {kBitmapListButtonArea, 240, 76, Art::Panel},
+    {kBitmapUpOn, 27, 24, Art::UpOn},
+    {kBitmapDownOn, 27, 24, Art::DownOn},
+    {kBitmapUpOff, 27, 24, Art::UpOff},
+    {kBitmapDownOff, 27, 24, Art::DownOff},
     {kBitmapOpener, 15, 15, Art::Opener},
 };
 
@@ -235,6 +274,13 @@ bool PaintBitmap(Surface& surface, int bitmapId) {
     case Art::MinusOff:
         Sign(surface, w, h, entry->art == Art::PlusOn || entry->art == Art::PlusOff,
              entry->art == Art::PlusOn || entry->art == Art::MinusOn);
+        break;
+    case Art::UpOn:
+    case Art::UpOff:
+    case Art::DownOn:
+    case Art::DownOff:
+        Direction(surface, w, h, entry->art == Art::UpOn || entry->art == Art::UpOff,
+                  entry->art == Art::UpOn || entry->art == Art::DownOn);
         break;
     case Art::Opener:
         Opener(surface, w, h);

@@ -38,6 +38,12 @@ inline constexpr int kBitmapMinusOn = 217;
 inline constexpr int kBitmapPlusOn = 218;
 inline constexpr int kBitmapListButtonArea = 224;
 
+// Direction pictures of the account preferences' balance alert: the chosen one orange.
+inline constexpr int kBitmapUpOn = 234;
+inline constexpr int kBitmapDownOn = 235;
+inline constexpr int kBitmapUpOff = 236;
+inline constexpr int kBitmapDownOff = 237;
+
 // The picture beside a row of a list that opens the row's operation.
 inline constexpr int kBitmapOpener = 256;
 

@@ -354,6 +354,7 @@ TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWr
             .On(PasswordDlg::kDialog)
             .Type(PasswordDlg::kPasswordField, "secret")
             .Enter()
+            .Timer(PasswordDlg::kWaitTimer) // after the wrong password
             .On(ListEditDlg::kDialog)
             .Cancel()
             .On(MainDlg::kDialog)

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCheck.h"
 #include "ledger/RecordText.h"
@@ -15,6 +12,7 @@
 #include "resources/ids/FirstInstallDlgIds.h"
 #include "resources/ids/MainDlgIds.h"
 #include "support/FakePlatform.h"
+#include "support/RepositoryFile.h"
 #include "support/ScriptBuilder.h"
 
 namespace tb::testing {
@@ -64,14 +62,6 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["dialog"], MainDlg::kDialog);
-}
-
-std::string RepositoryFile(const std::string& relative) {
-    std::string source = __FILE__;
-    std::ifstream file(source.substr(0, source.rfind("/tests/")) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The ledger the program finds at start: a new one holding one account; false when it cannot be

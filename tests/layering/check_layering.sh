@@ -15,14 +15,15 @@ platform/            only    platform/                 # system services, the di
 platform/qt/         only    platform/                 # bitmaps come in through BitmapPainter
 strings/             only    platform/ strings/        # the string table, just above platform
 storage/             only    platform/ storage/        # the record file engine
-ledger/              never   resources/ entry/ review/ export/ import/ irsync/ app/
-resources/           never   ledger/ entry/ review/ export/ import/ irsync/
+ledger/              never   resources/ entry/ options/ review/ export/ import/ irsync/ app/
+resources/           never   ledger/ entry/ options/ review/ export/ import/ irsync/
 # The screens: no screen subsystem includes another one (shared parts move down).
-entry/               never   review/ export/ import/ irsync/
-review/              never   entry/ export/ import/ irsync/
-export/              never   entry/ review/ import/ irsync/
-import/              never   entry/ review/ export/ irsync/
-irsync/              never   entry/ review/ export/ import/
+entry/               never   options/ review/ export/ import/ irsync/
+options/             never   entry/ review/ export/ import/ irsync/
+review/              never   entry/ options/ export/ import/ irsync/
+export/              never   entry/ options/ review/ import/ irsync/
+import/              never   entry/ options/ review/ export/ irsync/
+irsync/              never   entry/ options/ review/ export/ import/
 '
 
 # Includes reserved to some folders. Each row: an include prefix ("<Q" is every Qt header) and

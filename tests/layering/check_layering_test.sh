@@ -31,6 +31,11 @@ entry/CMainDlg.cpp          | #include "resources/Bitmaps.h"     | kept
 entry/CMainDlg.cpp          | #include "review/CHistoryDlg.h"    | refused
 entry/CMainDlg.cpp          | #include "storage/CDataFile.h"     | refused
 entry/CMainDlg.cpp          | #include <QWidget>                 | refused
+entry/CMainDlg.cpp          | #include "options/CSecurityDlg.h"  | refused
+entry/CMainDlg.cpp          | #include "frame/ScreenCommands.h"  | kept
+options/CSecurityDlg.cpp    | #include "frame/EnsureUnlocked.h"  | kept
+options/CSecurityDlg.cpp    | #include "entry/CMainDlg.h"        | refused
+options/CSecurityDlg.cpp    | #include "review/CHistoryDlg.h"    | refused
 review/CHistoryDlg.cpp      | #include "entry/CMainDlg.h"        | refused
 review/CHistoryDlg.cpp      |   #  include "entry/CMainDlg.h"    | refused
 review/CHistoryDlg.cpp      | #include "ledger/Balances.h"       | kept

@@ -11,6 +11,7 @@ namespace tb::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Asks questions, shows a message and chooses a file from its menu-less buttons and Enter.
 class AskingDialog final : public Dialog {
@@ -28,6 +29,22 @@ class AskingDialog final : public Dialog {
         auto file = ChooseFile(choice);
         seen.push_back(file.value_or("cancelled"));
     }
+};
+
+// A sign-in form: a password field, a name field and a read-only field.
+inline constexpr int kSignInDialog = 502;
+enum SignInControl { kSecret = 30, kName = 31, kShownOnly = 32 };
+inline constexpr ControlTemplate kSignInControls[] = {
+    {kSecret, ControlKind::Edit, {0, 0, 80, 12}, "", 0, kStylePassword},
+    {kName, ControlKind::Edit, {0, 14, 80, 12}},
+    {kShownOnly, ControlKind::Edit, {0, 28, 80, 12}, "", 0, kStyleReadOnly},
+};
+inline constexpr DialogTemplate kSignInTemplate{
+    kSignInDialog, {0, 0, 160, 156}, "Sign in", kSignInControls};
+
+class SignInDialog final : public Dialog {
+  public:
+    explicit SignInDialog(DialogBackend& backend) : Dialog(backend, kSignInTemplate) {}
 };
 
 class ScriptedBackendTest : public ::testing::Test {
@@ -149,11 +166,13 @@ TEST_F(ScriptedBackendTest, TimersFireOnlyWhenSetAndTheScriptSaysSo) {
     FormDialog form(ui_);
     ui_.Then(std::nullopt, [](Dialog& top) { top.SetTimer(3, 1200); });
     ui_.Script(R"(
+{"do": "dump"}
 {"do": "timer", "id": 3}
 {"do": "enter"}
 )");
     form.DoModal();
     EXPECT_EQ(form.events.back(), "timer 3");
+    EXPECT_EQ(ui_.Events("dump").at(0)["timers"], LogEvent::parse(R"([{"id": 3, "ms": 1200}])"));
     EXPECT_FALSE(form.HasTimer(3)); // a closed dialog keeps no timer
 }
 
@@ -186,6 +205,52 @@ TEST_F(ScriptedBackendTest, StepsThatCannotApplyStopTheRunNamingDialogAndStep) {
         }
         EXPECT_THAT(failure, HasSubstr(c.message)) << c.script;
     }
+}
+
+TEST_F(ScriptedBackendTest, SecretFieldsNeverReachTheLogDumpsOrFailures) {
+    const std::string kSecretText = "hunter2";
+    // Each script types the secret, dumps, and ends with a step that fails.
+    const std::string kTyped = R"x(
+{"do": "type", "id": 30, "text": "hunter2"}
+{"do": "type", "id": 31, "text": "Alice"}
+{"do": "expect", "id": 30, "text": "(hidden)"}
+{"do": "dump"}
+)x";
+    const FailureCase cases[] = {
+        {R"({"do": "expect", "id": 30, "text": "hunter2x"})", "control 30 holds another text"},
+        {R"({"dialog": 501, "do": "type", "id": 30, "text": "hunter2"})",
+         R"x("text":"(hidden)"}: expects dialog 501 on top)x"},
+        {R"({"do": "type", "id": 77, "text": "hunter2"})",
+         R"x("text":"(hidden)"}: dialog 502 has no control 77)x"},
+        {R"({"answer": "ok"})", "no message box"},
+    };
+    for (const FailureCase& c : cases) {
+        ScriptedBackend ui(panel_);
+        SignInDialog dialog(ui);
+        std::string failure;
+        try {
+            ui.Script(kTyped + c.script);
+            dialog.DoModal();
+        } catch (const ReplayFailure& error) {
+            failure = error.what();
+        }
+        EXPECT_THAT(failure, HasSubstr(c.message)) << c.script;
+        EXPECT_EQ(dialog.Text(kSecret), kSecretText); // typed, but never shown
+        std::string log;
+        for (const LogEvent& event : ui.log())
+            log += event.dump() + "\n";
+        EXPECT_THAT(log, HasSubstr("Alice"));
+        EXPECT_THAT(log, HasSubstr("(hidden)"));
+        EXPECT_THAT(log, Not(HasSubstr(kSecretText))) << c.script;
+        EXPECT_THAT(failure, Not(HasSubstr(kSecretText))) << c.script;
+    }
+}
+
+TEST_F(ScriptedBackendTest, PlainTextsStillShowInFailures) {
+    SignInDialog dialog(ui_);
+    ui_.Script(R"({"do": "type", "id": 32, "text": "Bob"})");
+    EXPECT_THAT(FailureOf(dialog),
+                HasSubstr(R"("text":"Bob"}: edit 32 of dialog 502 is read-only)"));
 }
 
 TEST_F(ScriptedBackendTest, BoxWithoutItsAnswerStopsTheRun) {

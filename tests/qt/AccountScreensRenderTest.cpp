@@ -1,7 +1,5 @@
 // The account, mode, repetition, list, type and variation screens rendered by the Qt backend
 // offscreen: each draws its title, fields and pictures. TB_SCREENSHOT_DIR keeps the PNGs.
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include "entry/CAccountDlg.h"
@@ -11,42 +9,14 @@
 #include "entry/CTypeDlg.h"
 #include "entry/CTypeKindDlg.h"
 #include "entry/CVariationDlg.h"
-#include "ledger/CTallyApp.h"
-#include "platform/qt/QtBackend.h"
-#include "qt/PixelCount.h"
-#include "qt/ProgramLook.h"
+#include "qt/ScreenRender.h"
 #include "resources/ids/AccountDlgIds.h"
 #include "resources/ids/TypeDlgIds.h"
-#include "support/FakePlatform.h"
-#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
 
-class AccountScreensRender : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(app.CreateLedger(fake.root().File("t.tbk"))); }
-
-    // Plays `steps` on the screen, takes a screenshot, then `end`; the picture.
-    QImage Render(Dialog& dialog, const std::string& name, const std::string& steps,
-                  const std::string& end) {
-        const char* kept = std::getenv("TB_SCREENSHOT_DIR");
-        const std::string path = (kept ? std::string(kept) : fake.root().path()) + "/" + name;
-        std::string error;
-        EXPECT_TRUE(player.AddScript(steps + ScriptBuilder().Screenshot(path).str() + end, error))
-            << error;
-        dialog.DoModal();
-        EXPECT_TRUE(player.Finished()) << name;
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << name;
-        return image;
-    }
-
-    FakePlatform fake;
-    CTallyApp app{fake.platform()};
-    ReplayPlayer player{fake.inputPanel()};
-    QtBackend backend{fake.inputPanel(), ProgramLook(fake.platform()), &player};
-};
+class AccountScreensRender : public ScreenRenderTest {};
 
 TEST_F(AccountScreensRender, AccountScreenDrawsTitleFieldsAndTheDebitSign) {
     CAccountDlg dialog(backend, app, 0, "New name");

@@ -1,30 +1,23 @@
 // The repeat list and the modify screen rendered by the Qt backend offscreen: rows with their red
 // expenses, and the form of a plain and of a repetitive operation. TB_SCREENSHOT_DIR keeps the
 // PNGs.
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include "entry/CModifyOpDlg.h"
 #include "entry/CRepeatListDlg.h"
-#include "ledger/CTallyApp.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
-#include "platform/qt/QtBackend.h"
-#include "qt/PixelCount.h"
-#include "qt/ProgramLook.h"
+#include "qt/ScreenRender.h"
 #include "resources/ids/RepeatListDlgIds.h"
-#include "support/FakePlatform.h"
 #include "support/LedgerBuilder.h"
-#include "support/ScriptBuilder.h"
 
 namespace tb::testing {
 namespace {
 
-class RepeatScreensRender : public ::testing::Test {
+class RepeatScreensRender : public ScreenRenderTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(ledger.Create(fake.root().File("t.tbk")));
+        ScreenRenderTest::SetUp();
         ledger.accountDefaults = {.created = Date(2004, 1, 10), .defaultMode = "Cash"};
         home = ledger.AddAccount("Home");
         savings = ledger.AddAccount("Savings");
@@ -43,26 +36,7 @@ class RepeatScreensRender : public ::testing::Test {
         return ledger.AddSeries(LedgerBuilder::Repeating(op, rule, left));
     }
 
-    // Plays `steps` on the screen, takes a screenshot, then `end`; the picture.
-    QImage Render(Dialog& dialog, const std::string& name, const std::string& steps,
-                  const std::string& end) {
-        const char* kept = std::getenv("TB_SCREENSHOT_DIR");
-        const std::string path = (kept ? std::string(kept) : fake.root().path()) + "/" + name;
-        std::string error;
-        EXPECT_TRUE(player.AddScript(steps + ScriptBuilder().Screenshot(path).str() + end, error))
-            << error;
-        dialog.DoModal();
-        EXPECT_TRUE(player.Finished()) << name;
-        QImage image(QString::fromStdString(path));
-        EXPECT_FALSE(image.isNull()) << name;
-        return image;
-    }
-
-    FakePlatform fake;
-    CTallyApp app{fake.platform()};
     LedgerBuilder ledger{app};
-    ReplayPlayer player{fake.inputPanel()};
-    QtBackend backend{fake.inputPanel(), ProgramLook(fake.platform()), &player};
     std::uint32_t home = 0, savings = 0;
 };
 

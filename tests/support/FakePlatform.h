@@ -37,8 +37,12 @@ class RecordingProcessLauncher final : public ProcessLauncher {
 
 class FakeDevicePassword final : public DevicePassword {
   public:
-    bool Check(const std::string& text) override { return text == password; }
+    bool Check(const std::string& text) override {
+        ++checks;
+        return text == password;
+    }
     std::string password; // empty: the device has no password
+    int checks = 0;
 };
 
 class FakePlatform {

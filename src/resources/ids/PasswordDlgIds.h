@@ -1,4 +1,4 @@
-// Ids of the password popup (dialog 297): its field and the strings only it shows.
+// Ids of the password popup (dialog 297): its field, its timer and the strings only it shows.
 #pragma once
 
 #include "resources/ids/FrameIds.h"
@@ -8,6 +8,9 @@ namespace tb::PasswordDlg {
 inline constexpr int kDialog = 297;
 
 inline constexpr int kPasswordField = 1426;
+
+// Runs while a check waits after earlier wrong passwords.
+inline constexpr int kWaitTimer = 1;
 
 // Strings.
 inline constexpr int kIncorrectPassword = 32819;
