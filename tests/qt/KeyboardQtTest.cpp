@@ -3,11 +3,7 @@
 // the date field takes typed digits, and owner-drawn buttons show the focus and take Space.
 #include <functional>
 
-#include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +16,7 @@
 #include "platform/qt/QtDeviceWindow.h"
 #include "platform/qt/QtDialogPage.h"
 #include "qt/ProgramLook.h"
+#include "qt/QtUser.h"
 #include "support/FakePlatform.h"
 #include "support/LedgerBuilder.h"
 
@@ -37,63 +34,11 @@ class KeyboardQtTest : public ::testing::Test {
         ledger.AddAccount("A");
     }
 
-    // Runs `dialog` in the window while `user` acts on it, then closes it. A message box that
-    // comes up is noted in `boxes` and closed, so a wrong turn fails the test instead of waiting.
     void RunWithUser(Dialog& dialog, const std::function<void()>& user) {
-        QTimer boxCloser;
-        QObject::connect(&boxCloser, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes.push_back(box->text().toStdString());
-                box->reject();
-            }
-        });
-        boxCloser.start(50);
-        std::function<void()> act = [&] {
-            // The user acts once the screen waits in its own loop, after its initialisation.
-            QtDialogPage* page = backend.window().PageFor(dialog);
-            if (!page || !page->loop) {
-                QTimer::singleShot(0, act);
-                return;
-            }
-            backend.window().activateWindow();
-            QCoreApplication::processEvents();
-            const bool active = QApplication::activeWindow() == &backend.window();
-            EXPECT_TRUE(active) << "the device window could not be activated";
-            if (active)
-                user();
-            if (!dialog.HasEnded())
-                dialog.EndDialog(kResultCancel);
-            backend.Refresh(dialog);
-        };
-        QTimer::singleShot(0, act);
-        dialog.DoModal();
+        tb::testing::RunWithUser(backend, dialog, user, &boxes);
     }
-
-    // A key pressed and released on the widget with the focus, as the window system sends it.
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                      const QString& text = {}) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        if (QWidget* now = QApplication::focusWidget())
-            QApplication::sendEvent(now, &release);
-    }
-    static void Type(const QString& text) {
-        for (QChar c : text)
-            Press(0, Qt::NoModifier, QString(c));
-    }
-
-    // The control whose widget has the keyboard focus, or kNoFocus.
-    int Focused(Dialog& dialog) {
-        QtDialogPage* page = backend.window().PageFor(dialog);
-        for (const Control& control : dialog.controls()) {
-            if (page->WidgetFor(control.id) == QApplication::focusWidget())
-                return control.id;
-        }
-        return kNoFocus;
-    }
+    int Focused(Dialog& dialog) { return tb::testing::Focused(backend, dialog); }
+    static void Type(const QString& text) { TypeKeys(text); }
 
     std::vector<std::string> boxes;
     FakePlatform fake;

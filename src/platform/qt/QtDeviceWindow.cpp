@@ -106,12 +106,13 @@ void QtDeviceWindow::SetZoom(int percent) {
     keyboard_->setGeometry(ZoomRect(
         {0, kScreenHeight - QtKeyboardPanel::kHeight, kScreenWidthPixels, kScreenHeight}, zoom_));
     keyboard_->SetZoom(zoom_);
-    menuBar_->setGeometry(
-        ZoomRect({0, kScreenHeight, kScreenWidthPixels, kScreenHeight + kMenuBarHeight}, zoom_));
+    // The corner button first: the menu bar places it when it is resized.
     const int button = ZoomLength(kKeyboardButtonSize, zoom_);
     const int icon = ZoomLength(kKeyboardButtonSize - kKeyboardIconMargin, zoom_);
     keyboardButton_->setIconSize(QSize(icon, icon));
     keyboardButton_->setFixedSize(button, button);
+    menuBar_->setGeometry(
+        ZoomRect({0, kScreenHeight, kScreenWidthPixels, kScreenHeight + kMenuBarHeight}, zoom_));
     // Menus open as windows of their own, which take no font from their parent.
     for (QMenu* menu : menuBar_->findChildren<QMenu*>())
         menu->setFont(font);
