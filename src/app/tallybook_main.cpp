@@ -14,12 +14,14 @@
 
 #include "entry/DemoDlg.h"
 #include "entry/TallybookProgram.h"
+#include "export/ExportMenuCommand.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/ReplayProcessLauncher.h"
 #include "platform/ScriptedBackend.h"
 #include "platform/qt/QtBackend.h"
 #include "resources/Bitmaps.h"
+#include "resources/Menu142.h"
 #include "resources/ResourceBitmapPainter.h"
 
 namespace {
@@ -67,13 +69,18 @@ std::string ReadHiddenLine(const char* prompt) {
     return line;
 }
 
+// The menu commands whose screens live outside the main screen's subsystem.
+tb::ScreenCommands ProgramCommands() {
+    return {{tb::kCmdExport, tb::RunExportCommand}};
+}
+
 // Runs the program on a backend: the demonstration screen with --demo, else Tallybook itself.
 int RunProgram(tb::DialogBackend& backend, tb::Platform& platform, bool demo) {
     if (demo) {
         tb::CDemoDlg screen(backend, platform);
         return screen.DoModal() == tb::kResultOk ? EXIT_SUCCESS : kExitFailure;
     }
-    return tb::RunTallybook(backend, platform);
+    return tb::RunTallybook(backend, platform, ProgramCommands());
 }
 
 // Sets or clears the device password, read from the terminal without echo.

@@ -5,6 +5,7 @@
 
 #include "entry/AccountRules.h"
 #include "entry/NameTable.h"
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/RecordText.h"
@@ -109,7 +110,7 @@ void CAccountDlg::OnSelChange(int id) {
 }
 
 bool CAccountDlg::OnEditChange(int id) {
-    return id != kBalanceField || app_.IsAmountText(Text(kBalanceField));
+    return id != kBalanceField || AcceptAmountEdit(*this, app_, kBalanceField);
 }
 
 void CAccountDlg::OnDateClosed(int id) {

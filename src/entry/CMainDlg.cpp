@@ -4,9 +4,11 @@
 
 #include "entry/CAccountDlg.h"
 #include "entry/CRepeatDlg.h"
+#include "entry/CRepeatListDlg.h"
 #include "entry/ChequeMemo.h"
 #include "entry/ListCommands.h"
 #include "entry/OperationValidation.h"
+#include "frame/AmountField.h"
 #include "frame/CQuickPopupDlg.h"
 #include "frame/EnsureUnlocked.h"
 #include "ledger/Amounts.h"
@@ -28,13 +30,16 @@ namespace {
 constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
 
+constexpr const char* kStoreBeforeClosingQuestion =
+    "The operation you typed is not stored yet.\nStore it before closing?";
+
 // Panel labels: right-aligned on one line at fixed pixel places of their panel.
 constexpr Rect kAmountLabelRect{0, 80, 49, 95};
 constexpr Rect kModeLabelRect{0, 108, 104, 123};
 constexpr Rect kReconciledLabelRect{0, 7, 148, 22};
 
 // Screens that come with later work: their buttons and menu commands stay disabled.
-constexpr int kLaterButtons[] = {kRepeatButton, kEditButton, kTotalsButton, kHistoryButton};
+constexpr int kLaterButtons[] = {kEditButton, kTotalsButton, kHistoryButton};
 constexpr int kLaterCommands[] = {
     kCmdImport,
     kCmdExport,
@@ -48,12 +53,12 @@ constexpr int kLaterCommands[] = {
     kCmdSecurity,
 };
 
-MenuBar MainMenuBar() {
+MenuBar MainMenuBar(const ScreenCommands& commands) {
     MenuBar bar = MenuBarFrom(MainMenu());
     for (MenuEntry& menu : bar) {
         for (MenuEntry& item : menu.children) {
             for (int later : kLaterCommands) {
-                if (item.command == later)
+                if (item.command == later && commands.count(later) == 0)
                     item.enabled = false;
             }
         }
@@ -71,10 +76,10 @@ void DrawLabel(DrawItem& item, const Rect& rect, int textId) {
 
 } // namespace
 
-CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app)
+CMainDlg::CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands)
     : ScreenFrame(backend, app.platform(), MainDlgTemplate()), app_(app),
-      accounts_(*this, app, kAccountList), modes_(*this, app, kModeList),
-      types_(*this, app, kTypeList) {
+      commands_(std::move(commands)), accounts_(*this, app, kAccountList),
+      modes_(*this, app, kModeList), types_(*this, app, kTypeList) {
     BindKeyboard(kAmountKeypad, kAmountField);
     BindKeyboard(kMemoKeyboard, kMemoField);
 }
@@ -127,7 +132,7 @@ void CMainDlg::OnInitDialog() {
 void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
     LimitText(kAmountField, kAmountTextLimit);
-    SetMenuBar(MainMenuBar());
+    SetMenuBar(MainMenuBar(commands_));
     for (int id : kLaterButtons)
         Enable(id, false);
     shownDate_ = app_.Now();
@@ -311,9 +316,7 @@ void CMainDlg::ShowRepetition() {
 // --- Fields --------------------------------------------------------------------------------
 
 bool CMainDlg::OnEditChange(int id) {
-    if (id != kAmountField)
-        return true;
-    return app_.IsAmountText(Text(kAmountField));
+    return id != kAmountField || AcceptAmountEdit(*this, app_, kAmountField);
 }
 
 void CMainDlg::OnDateClosed(int id) {
@@ -339,6 +342,10 @@ void CMainDlg::OnCommand(int id) {
         break;
     case kCustomRepeatButton:
         OnRepeatButton();
+        break;
+    case kRepeatButton:
+        if (Unlocked())
+            OnRepeatListCommand();
         break;
     case kCmdSecurity:
         OnSecurity();
@@ -366,9 +373,20 @@ void CMainDlg::OnCommand(int id) {
         // Panels, not buttons: the lower panel has Cancel's id but is no Cancel here.
         return;
     default:
+        if (auto command = commands_.find(id); command != commands_.end()) {
+            command->second(backend(), app_);
+            break;
+        }
         return ScreenFrame::OnCommand(id);
     }
     SetFocus(kAmountField);
+}
+
+void CMainDlg::OnRepeatListCommand() {
+    CRepeatListDlg list(backend(), app_);
+    list.DoModal();
+    // Operations may have changed or gone there: the form shows the ledger afresh.
+    Invalidate();
 }
 
 void CMainDlg::OnSecurity() {
@@ -380,8 +398,20 @@ void CMainDlg::OnSecurity() {
 }
 
 void CMainDlg::OnOK() {
-    // Enter while typing on the on-screen keyboard must not end the program.
+    // Enter stores the operation, as the OK button does; while the on-screen keyboard is up it
+    // only ends the typing.
     if (IsInputPanelShown(platform().inputPanel))
+        return;
+    OnValidate();
+}
+
+void CMainDlg::OnCancel() {
+    // Escape never closes the main screen: the program ends by closing its window.
+}
+
+void CMainDlg::OnClose() {
+    // An amount typed and not stored is not lost without asking.
+    if (!Text(kAmountField).empty() && Question(kStoreBeforeClosingQuestion) && !OnValidate())
         return;
     EndDialog(kResultOk);
 }
@@ -408,22 +438,27 @@ EntryForm CMainDlg::ReadForm() const {
     return form;
 }
 
-void CMainDlg::OnValidate() {
+bool CMainDlg::OnValidate() {
     const EntryForm form = ReadForm();
     BuiltOperation built = BuildOperation(app_, form);
-    if (built.fault != EntryFault::None)
-        return MessageBox(LoadString(EntryFaultMessage(built.fault)));
+    if (built.fault != EntryFault::None) {
+        MessageBox(LoadString(EntryFaultMessage(built.fault)));
+        return false;
+    }
     if (form.kind == OperationKind::Transfer)
         return StoreTransfer(built.record, DestinationAccountKey(form));
     std::uint32_t key = 0;
     // A record the ledger cannot take leaves the form filled, so nothing typed is lost.
-    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored)
-        return MessageBox(stored.Message());
+    if (const WriteResult stored = StoreOperation(app_, built.record, key); !stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(built.record);
     ResetForm();
+    return true;
 }
 
-void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
+bool CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) {
     // The income type is asked first: both halves are then stored in one change.
     CQuickPopupDlg picker(backend(), app_, QuickPopupForm::TransferType,
                           [this] { return RunTypeList(backend(), app_, true); });
@@ -432,12 +467,15 @@ void CMainDlg::StoreTransfer(OperationRecord& source, std::uint32_t accountKey) 
     std::uint32_t sourceKey = 0;
     const WriteResult stored =
         tb::StoreTransfer(app_, source, picker.chosenTypeKey(), accountKey, destination, sourceKey);
-    if (!stored)
-        return MessageBox(stored.Message());
+    if (!stored) {
+        MessageBox(stored.Message());
+        return false;
+    }
     AfterStoring(source);
     AlertBalance(accountKey);
     ShowBudgetGauge(destination.typeKey, true);
     ResetForm();
+    return true;
 }
 
 void CMainDlg::AfterStoring(const OperationRecord& operation) {

@@ -8,6 +8,7 @@
 #include "entry/MainForm.h"
 #include "entry/OperationValidation.h"
 #include "frame/ModifiableList.h"
+#include "frame/ScreenCommands.h"
 #include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 
@@ -15,7 +16,8 @@ namespace tb {
 
 class CMainDlg final : public ScreenFrame {
   public:
-    CMainDlg(DialogBackend& backend, CTallyApp& app);
+    // commands: the menu commands of other subsystems' screens, enabled when given.
+    CMainDlg(DialogBackend& backend, CTallyApp& app, ScreenCommands commands = {});
 
     // The repetition chosen for the new operation.
     std::uint32_t repeatSettings() const { return repeatSettings_; }
@@ -29,6 +31,8 @@ class CMainDlg final : public ScreenFrame {
     void OnDateClosed(int id) override;
     void OnDrawItem(DrawItem& item) override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
 
   private:
     OperationKind kind() const;
@@ -49,10 +53,12 @@ class CMainDlg final : public ScreenFrame {
     void OnRepeatChoice();
     void OnRepeatButton();
     void ShowRepetition();
+    void OnRepeatListCommand();
     void OnSecurity();
     EntryForm ReadForm() const;
-    void OnValidate();
-    void StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
+    // Stores the form's operation; false (the reason shown, the form kept) when it is not stored.
+    bool OnValidate();
+    bool StoreTransfer(OperationRecord& source, std::uint32_t accountKey);
     // The balance alert and the budget gauge after an operation is stored.
     void AfterStoring(const OperationRecord& operation);
     void AlertBalance(std::uint32_t accountKey);
@@ -68,6 +74,7 @@ class CMainDlg final : public ScreenFrame {
     void AfterAccountsEdited();
 
     CTallyApp& app_;
+    ScreenCommands commands_;
     ModifiableList accounts_;
     ModifiableList modes_;
     ModifiableList types_;

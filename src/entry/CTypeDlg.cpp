@@ -5,6 +5,7 @@
 
 #include "entry/CVariationDlg.h"
 #include "entry/TypeBudget.h"
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/BankFeeType.h"
@@ -99,9 +100,9 @@ void CTypeDlg::OnSelChange(int id) {
 bool CTypeDlg::OnEditChange(int id) {
     if (id != kBudgetField)
         return true;
-    const std::string text = Text(kBudgetField);
-    if (!app_.IsAmountText(text))
+    if (!AcceptAmountEdit(*this, app_, kBudgetField))
         return false;
+    const std::string text = Text(kBudgetField);
     Select(kPeriodList,
            TypeBudget(record_, app_.ParseAmount(text).value_or(0), Selection(kPeriodList)));
     // The field already shows what was typed; it is not rewritten under the caret.

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "entry/TypeBudget.h"
+#include "frame/AmountField.h"
 #include "ledger/Amounts.h"
 #include "ledger/LedgerCalendar.h"
 #include "resources/VariationDlgTemplate.h"
@@ -38,7 +39,7 @@ void CVariationDlg::OnInitDialog() {
 bool CVariationDlg::OnEditChange(int id) {
     const bool cell =
         std::find(std::begin(kCellFields), std::end(kCellFields), id) != std::end(kCellFields);
-    return !cell || app_.IsAmountText(Text(id));
+    return !cell || AcceptAmountEdit(*this, app_, id);
 }
 
 void CVariationDlg::OnOK() {

@@ -78,7 +78,8 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
     operation.date = StartOfDay(form.date);
     const std::optional<Amount> amount =
         form.amountText.empty() ? std::nullopt : app.ParseAmount(form.amountText);
-    const bool amountGiven = amount.has_value();
+    // An operation of 0 (or a lone decimal symbol) stores nothing: it is refused as no amount.
+    const bool amountGiven = amount.has_value() && *amount != 0;
     if (amountGiven)
         operation.amount = *amount;
     const bool dateAllowed =

@@ -10,7 +10,7 @@
 
 namespace tb {
 
-int RunTallybook(DialogBackend& backend, Platform& platform) {
+int RunTallybook(DialogBackend& backend, Platform& platform, ScreenCommands commands) {
     CTallyApp app(platform);
     app.SetFatalMessageHandler([&](const std::string& text) { backend.MessageBox(nullptr, text); });
     // The manual is part of the program; a failure only means help has nothing to open.
@@ -18,8 +18,8 @@ int RunTallybook(DialogBackend& backend, Platform& platform) {
 
     DialogStartUpScreens screens(
         backend, app,
-        [](DialogBackend& ui, CTallyApp& running) {
-            CMainDlg main(ui, running);
+        [&commands](DialogBackend& ui, CTallyApp& running) {
+            CMainDlg main(ui, running, commands);
             main.DoModal();
         },
         [](DialogBackend& ui, CTallyApp& running) -> std::unique_ptr<DuePrompt> {

@@ -44,6 +44,15 @@ bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
     return ParseAmount(utf8, regional).has_value();
 }
 
+std::string WithDecimalSymbol(std::string_view text, const RegionalSettings& regional) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == '.' || c == ',')
+            c = regional.decimalSymbol;
+    }
+    return out;
+}
+
 std::optional<Amount> ParseAmount(std::string_view utf8, const RegionalSettings& regional) {
     std::string text = NarrowText(utf8);
     for (char& c : text) {

@@ -16,6 +16,9 @@ inline constexpr int kAmountTextLimit = 10;
 // The rule of every amount field: at most kAmountTextLimit characters, digits and at most one
 // decimal symbol, and a value ParseAmount takes; an empty text passes (amount fields accept it).
 bool IsAmountText(std::string_view utf8, const RegionalSettings& regional);
+// Typed text with both decimal keys, "," and ".", read as the device's decimal symbol: a desktop
+// user types either one, whatever the regional settings say.
+std::string WithDecimalSymbol(std::string_view text, const RegionalSettings& regional);
 // The longest leading decimal number of the text, the decimal symbol read as "."; 0 when the text
 // holds no number. Nothing when the record's single precision cannot hold the number to the cent
 // (its stored value, rounded to cents, would differ from the typed one, as 1234567.89 becomes

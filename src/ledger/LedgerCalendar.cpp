@@ -16,7 +16,6 @@ inline constexpr int kWeeksUnitId = 32852;
 inline constexpr int kMonthsUnitId = 32853;
 inline constexpr int kYearsUnitId = 32854;
 inline constexpr std::uint32_t kNoNextDateBit = 0x08;
-inline constexpr int kYearlyAnchorMonthFactor = 32;
 
 // Day counts from 1970-01-01 and back (proleptic Gregorian calendar, see H. Hinnant's
 // "chrono-Compatible Low-Level Date Algorithms"); much cheaper than gmtime/timegm in the
@@ -48,7 +47,18 @@ bool InRange(std::int64_t seconds) {
     return seconds >= 0 && seconds <= kLastLedgerDate;
 }
 
-// Months added by the period codes that step by months.
+// The date moved by whole months, the day clamped into the new month; false outside the range.
+bool AddMonths(LedgerDate date, int months, LedgerDate& result) {
+    CivilDate civil = CivilDateOf(date);
+    const int serial = civil.year * kMonthsPerYear + (civil.month - 1) + months;
+    const int year = serial / kMonthsPerYear;
+    const int month = serial % kMonthsPerYear + 1;
+    const int day = std::min(civil.day, DaysInMonth(year, month));
+    return MidnightOf(year, month, day, result);
+}
+
+} // namespace
+
 int MonthStep(std::uint32_t periodCode) {
     switch (periodCode) {
     case kPeriodMonth:
@@ -65,18 +75,6 @@ int MonthStep(std::uint32_t periodCode) {
         return 0;
     }
 }
-
-// The date moved by whole months, the day clamped into the new month; false outside the range.
-bool AddMonths(LedgerDate date, int months, LedgerDate& result) {
-    CivilDate civil = CivilDateOf(date);
-    const int serial = civil.year * kMonthsPerYear + (civil.month - 1) + months;
-    const int year = serial / kMonthsPerYear;
-    const int month = serial % kMonthsPerYear + 1;
-    const int day = std::min(civil.day, DaysInMonth(year, month));
-    return MidnightOf(year, month, day, result);
-}
-
-} // namespace
 
 CivilDate CivilDateOf(LedgerDate date) {
     return CivilFromDays(date / kSecondsPerDay);

@@ -13,6 +13,8 @@ namespace tb {
 inline constexpr LedgerDate kLastLedgerDate = std::numeric_limits<LedgerDate>::max();
 inline constexpr std::uint32_t kSecondsPerWeek = 7 * kSecondsPerDay;
 inline constexpr int kMonthsPerYear = 12;
+// The anchor of a yearly repetition is day + kYearlyAnchorMonthFactor * month.
+inline constexpr int kYearlyAnchorMonthFactor = 32;
 
 // The deferred debit of a payment mode (ModeRecord::debitDay and debitDelayDays).
 struct DebitTerms {
@@ -48,6 +50,9 @@ int DaysInMonth(LedgerDate date);
 // First day of the month historyMonths months before now's month.
 LedgerDate HistoryStart(LedgerDate now, int historyMonths);
 
+// The months one period of a repetition steps by (1, 2, 3, 4 or 6); 0 for the periods that do not
+// step by months.
+int MonthStep(std::uint32_t periodCode);
 bool RepeatsIndefinitely(const OperationRecord& operation);
 // Indefinite, or a limited series with a repetition left (a negative count has none).
 bool HasRepetitionLeft(const OperationRecord& operation);

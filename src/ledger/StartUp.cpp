@@ -30,8 +30,11 @@ std::string DefaultLedgerFileName() {
 
 // Where the ledger is, or nullopt when the registry names none or its file is gone.
 std::optional<std::string> LocateLedger(Platform& platform) {
-    auto path = platform.registry.ReadString(kAppRegistryKey, kDataFileValue);
-    if (!path || path->empty() || !platform.files.Exists(*path))
+    auto stored = platform.registry.ReadString(kAppRegistryKey, kDataFileValue);
+    if (!stored || stored->empty())
+        return std::nullopt;
+    const std::string path = StoredPathToUse(platform.folders, *stored);
+    if (!platform.files.Exists(path))
         return std::nullopt;
     return path;
 }
@@ -93,7 +96,8 @@ std::optional<ChosenLedger> ChooseLedger(Platform& platform, StartUpScreens& scr
         return std::nullopt;
     screens.HideWaitPopup();
     screens.ShowWaitPopup();
-    platform.registry.WriteString(kAppRegistryKey, kDataFileValue, *chosen);
+    platform.registry.WriteString(kAppRegistryKey, kDataFileValue,
+                                  PathToStore(platform.folders, *chosen));
     // A file already at a chosen save path is replaced by the new ledger once that is complete
     // (and the lock is held), not removed now.
     return ChosenLedger{*chosen, save};

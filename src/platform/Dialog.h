@@ -149,6 +149,8 @@ class Dialog {
     // Enter, and the platform's OK action.
     virtual void OnOK() { EndDialog(kResultOk); }
     virtual void OnCancel() { EndDialog(kResultCancel); }
+    // The window's close button; Escape's cancel unless a screen tells them apart.
+    virtual void OnClose() { OnCancel(); }
     virtual void OnHelp() {}
 
   private:

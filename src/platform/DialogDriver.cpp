@@ -277,6 +277,11 @@ ActionResult DialogDriver::Cancel() {
     return ActionResult::Done();
 }
 
+ActionResult DialogDriver::Close() {
+    dialog_.OnClose();
+    return ActionResult::Done();
+}
+
 ActionResult DialogDriver::Help() {
     dialog_.OnHelp();
     return ActionResult::Done();

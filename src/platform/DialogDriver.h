@@ -52,6 +52,7 @@ class DialogDriver {
     // Presses the button or picture the keyboard is on; anywhere else it is the screen's OK.
     ActionResult Enter();
     ActionResult Cancel();
+    ActionResult Close();
     ActionResult Help();
     ActionResult Timer(int timerId);
 

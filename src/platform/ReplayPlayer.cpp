@@ -144,6 +144,8 @@ ActionResult ReplayPlayer::Apply(ReplayStep& step, Dialog& top, ReplayHooks& hoo
         return driver.Enter();
     case StepAction::Cancel:
         return driver.Cancel();
+    case StepAction::Close:
+        return driver.Close();
     case StepAction::Help:
         Log({{"event", "help"}, {"dialog", top.id()}});
         return driver.Help();

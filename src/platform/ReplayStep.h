@@ -29,6 +29,7 @@ enum class StepAction {
     Tab,    // optional "back": true for Shift+Tab
     Enter,
     Cancel,
+    Close, // the window's close button
     Help,
     Timer, // "id"
     Panel, // "value": shows or hides the on-screen keyboard

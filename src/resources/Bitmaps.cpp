@@ -130,6 +130,15 @@ void Sign(Surface& surface, int width, int height, bool plus, bool live) {
         surface.FillRect({cx - 1, cy - 6, cx + 2, cy + 7}, ink);
 }
 
+// The opener of a list row: a small face with an arrow pointing into the row.
+void Opener(Surface& surface, int width, int height) {
+    AccentButton(surface, width, height);
+    const int middle = height / 2;
+    const std::array<Point, 3> shape = {Point{width / 3, middle - 4}, Point{width / 3 + 5, middle},
+                                        Point{width / 3, middle + 4}};
+    surface.FillPolygon(shape, kGlyph);
+}
+
 enum class Art {
     Plain,
     Accent,
@@ -142,7 +151,8 @@ enum class Art {
     PlusOn,
     PlusOff,
     MinusOn,
-    MinusOff
+    MinusOff,
+    Opener
 };
 
 struct BitmapEntry {
@@ -166,6 +176,7 @@ constexpr BitmapEntry kBitmaps[] = {
     {kBitmapMainUpperPanel, 240, 132, Art::Panel}, {kBitmapPlusOff, 27, 24, Art::PlusOff},
     {kBitmapMinusOff, 27, 24, Art::MinusOff},      {kBitmapMinusOn, 27, 24, Art::MinusOn},
     {kBitmapPlusOn, 27, 24, Art::PlusOn},          {kBitmapListButtonArea, 240, 76, Art::Panel},
+    {kBitmapOpener, 15, 15, Art::Opener},
 };
 
 const BitmapEntry* FindBitmap(int bitmapId) {
@@ -224,6 +235,9 @@ bool PaintBitmap(Surface& surface, int bitmapId) {
     case Art::MinusOff:
         Sign(surface, w, h, entry->art == Art::PlusOn || entry->art == Art::PlusOff,
              entry->art == Art::PlusOn || entry->art == Art::MinusOn);
+        break;
+    case Art::Opener:
+        Opener(surface, w, h);
         break;
     }
     surface.Restore();

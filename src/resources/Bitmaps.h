@@ -38,6 +38,9 @@ inline constexpr int kBitmapMinusOn = 217;
 inline constexpr int kBitmapPlusOn = 218;
 inline constexpr int kBitmapListButtonArea = 224;
 
+// The picture beside a row of a list that opens the row's operation.
+inline constexpr int kBitmapOpener = 256;
+
 // The size in pixels of a bitmap; nullopt for an unknown id.
 std::optional<BitmapSize> FindBitmapSize(int bitmapId);
 

@@ -18,6 +18,9 @@ inline constexpr int kProductNameText = 32783;
 inline constexpr int kTypeText = 32843;
 inline constexpr int kModeText = 32844;
 inline constexpr int kNameText = 32882;
+inline constexpr int kModifyTitle = 32794; // "Modify": the modify screen and the type kind popup
+inline constexpr int kAccountText = 32837;
+inline constexpr int kEffectiveOnText = 32846;
 
 // Entries of the main screen's lists and of the demonstration.
 inline constexpr int kExpenseText = 32812;
@@ -28,7 +31,9 @@ inline constexpr int kModifyText = 32817; // "-Modify-": the last entry, opens t
 inline constexpr int kNoText = 32848;
 inline constexpr int kYesText = 32856;
 inline constexpr int kIndefinitelyText = 32849;
-inline constexpr int kOtherText = 32850; // "Other..."
+inline constexpr int kOtherText = 32850;   // "Other..."
+inline constexpr int kLastDayText = 32869; // the day list's entry after "30"
+inline constexpr int kAllText = 32969;     // the account lists' entry for every account
 
 // Periods.
 inline constexpr int kDaysText = 32851;

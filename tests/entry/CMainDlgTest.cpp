@@ -12,6 +12,7 @@
 #include "resources/ids/MainDlgIds.h"
 #include "resources/ids/PasswordDlgIds.h"
 #include "resources/ids/RepeatDlgIds.h"
+#include "resources/ids/RepeatListDlgIds.h"
 #include "strings/StringTable.h"
 
 namespace tb::testing {
@@ -31,7 +32,7 @@ TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kAccountList,
                     {{"items", {"1Current Account", "-Modify-"}}, {"index", 0}})
-            .Cancel());
+            .Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, AccountDlg::kDialog));
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(AccountDlg::kFirstRunMessage)));
     // The wait popup comes after the account screen: the form is filled once an account exists.
@@ -60,7 +61,7 @@ TEST_F(CMainDlgTest, OpensWithEveryListFilledAndTheAccountsDefaults) {
             .Expect(MainDlg::kCurrencyList, {{"index", 0}})
             .Expect(MainDlg::kAmountField, {{"color", "#ff0000"}})
             .Expect(MainDlg::kDatePicker, {{"date", "2004-03-05T10:00:00"}})
-            .Cancel());
+            .Close());
     EXPECT_EQ(main->ItemCount(MainDlg::kRepeatList), 14);
     EXPECT_EQ(main->ItemText(MainDlg::kRepeatList, 11), "11 month(s)");
     EXPECT_EQ(main->ItemText(MainDlg::kRepeatList, 13), "Other...");
@@ -95,7 +96,7 @@ TEST_F(CMainDlgTest, ChequeModePutsTheNextNumberInFrontOfAnExpenseMemo) {
                 .Type(MainDlg::kMemoField, c.memo)
                 .Select(MainDlg::kModeList, "Cheque")
                 .Expect(MainDlg::kMemoField, {{"text", c.expected}})
-                .Cancel());
+                .Close());
     }
 }
 
@@ -114,7 +115,7 @@ TEST_F(CMainDlgTest, OtherThenCancelGoesBackToTheListEntryOfTheCount) {
             .Cancel()
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kRepeatList, {{"index", 4}})
-            .Cancel());
+            .Close());
     EXPECT_EQ(main->repeatSettings(), 0u);
     EXPECT_EQ(main->repeatCount(), 4);
 }
@@ -141,7 +142,7 @@ TEST_F(CMainDlgTest, CustomRepetitionShowsInTheListOnlyWhenItFits) {
                 .Type(RepeatDlg::kCountField, c.count)
                 .Enter()
                 .On(MainDlg::kDialog)
-                .Cancel());
+                .Close());
         SCOPED_TRACE(std::string(c.period) + " " + c.count);
         EXPECT_EQ(main->IsVisible(MainDlg::kCustomRepeatButton), c.onButton);
         EXPECT_EQ(main->IsVisible(MainDlg::kRepeatList), !c.onButton);
@@ -170,7 +171,7 @@ TEST_F(CMainDlgTest, CustomRepeatButtonReopensTheRepetitionWithTheCurrentChoice)
             .Enter()
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kRepeatList, {{"visible", true}, {"index", 2}})
-            .Cancel());
+            .Close());
     EXPECT_EQ(main->repeatSettings() & kPeriodMask, kPeriodMonth);
     EXPECT_EQ(main->repeatCount(), 2);
 }
@@ -192,7 +193,8 @@ TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
             .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
             .Type(MainDlg::kAmountField, "000001234567")
             .Expect(MainDlg::kAmountField, {{"text", "0000012345"}})
-            .Cancel());
+            .Close()
+            .AnswerNo());
 }
 
 TEST_F(CMainDlgTest, AmountIsRedForExpenseAndTransferAndBlackForIncome) {
@@ -204,7 +206,7 @@ TEST_F(CMainDlgTest, AmountIsRedForExpenseAndTransferAndBlackForIncome) {
             .Expect(MainDlg::kAmountField, {{"color", "#000000"}})
             .Select(MainDlg::kKindList, "Transfer")
             .Expect(MainDlg::kAmountField, {{"color", "#ff0000"}})
-            .Cancel());
+            .Close());
 }
 
 TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
@@ -224,7 +226,7 @@ TEST_F(CMainDlgTest, TransferShowsTheDestinationListWithoutTheSource) {
             .Select(MainDlg::kKindList, "Expense")
             .Expect(MainDlg::kDestinationList, {{"visible", false}})
             .Expect(MainDlg::kModeList, {{"visible", true}, {"index", 0}})
-            .Cancel());
+            .Close());
 }
 
 TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
@@ -240,7 +242,7 @@ TEST_F(CMainDlgTest, TransferWithOneAccountAsksAndNeverStaysTransfer) {
         Run(script.Expect(MainDlg::kKindList, {{"index", 0}})
                 .Expect(MainDlg::kAccountList, {{"index", 0}})
                 .Expect(MainDlg::kDestinationList, {{"visible", false}})
-                .Cancel());
+                .Close());
     }
     EXPECT_THAT(Texts("question"), ElementsAre(LoadString(MainDlg::kTransferQuestion),
                                                LoadString(MainDlg::kTransferQuestion)));
@@ -254,7 +256,7 @@ TEST_F(CMainDlgTest, OkActionIsIgnoredWhileTheKeyboardShows) {
                       .On(MainDlg::kDialog)
                       .Expect(MainDlg::kAmountField, {{"visible", true}})
                       .Tap(MainDlg::kAmountKeypad)
-                      .Enter()),
+                      .Close()),
               kResultOk);
     EXPECT_EQ(ui.Events("close").size(), 1u);
 }
@@ -269,17 +271,17 @@ TEST_F(CMainDlgTest, DateBeforeTheHistoryOrTheAccountIsRefusedWhenTheCalendarClo
             .Expect(MainDlg::kDatePicker, {{"date", "2004-02-01T00:00:00"}})
             .PickDate(MainDlg::kDatePicker, "2004-01-10")
             .Expect(MainDlg::kDatePicker, {{"date", "2004-01-10T00:00:00"}})
-            .Cancel());
+            .Close());
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(kFormerDateText)));
 }
 
 TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
     ledger.AddAccount("Main");
-    Run(ScriptBuilder().Cancel());
-    for (int button : {MainDlg::kRepeatButton, MainDlg::kEditButton, MainDlg::kTotalsButton,
-                       MainDlg::kHistoryButton})
+    Run(ScriptBuilder().Close());
+    for (int button : {MainDlg::kEditButton, MainDlg::kTotalsButton, MainDlg::kHistoryButton})
         EXPECT_FALSE(main->IsEnabled(button)) << button;
     EXPECT_TRUE(main->IsEnabled(MainDlg::kOkButton));
+    EXPECT_TRUE(main->IsEnabled(MainDlg::kRepeatButton));
     for (int command : {kCmdImport, kCmdExport, kCmdBrightfoldManager, kCmdPersonalizeAccounts,
                         kCmdDelayedPayment, kCmdCurrencyConversion, kCmdBankingFees,
                         kCmdHistoryLength, kCmdIrSynchronisation, kCmdSecurity}) {
@@ -290,9 +292,44 @@ TEST_F(CMainDlgTest, LaterScreensStayDisabledAndListScreensOpen) {
         EXPECT_TRUE(main->IsMenuCommandEnabled(command)) << command;
 }
 
+TEST_F(CMainDlgTest, EnterStoresEscapeStaysAndClosingAsksForATypedAmount) {
+    ledger.AddAccount("Main");
+    struct Case {
+        const char* name;
+        ScriptBuilder ending; // after an amount of 7 and the type are typed
+        unsigned operations;  // stored at the end
+        unsigned questions;   // asked
+    } cases[] = {
+        {"Enter stores, then closing asks nothing",
+         ScriptBuilder().Enter().Expect(MainDlg::kAmountField, {{"text", ""}}).Close(), 1, 0},
+        {"Escape keeps the screen and the form; closing, No: nothing stored",
+         ScriptBuilder().Cancel().Expect(MainDlg::kAmountField, {{"text", "7"}}).Close().AnswerNo(),
+         0, 1},
+        {"closing, Yes: stored", ScriptBuilder().Close().AnswerYes(), 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app.tables().Apply([&] {
+            WriteResult result = WriteResult::Done();
+            while (result && app.tables().operations.Count() > 0)
+                result = app.tables().operations.Delete(1);
+            return result;
+        }));
+        const std::size_t questions = Texts("question").size();
+        Run(ScriptBuilder()
+                .Type(MainDlg::kAmountField, "7")
+                .Select(MainDlg::kTypeList, "Car")
+                .str() +
+            c.ending.str());
+        EXPECT_TRUE(ui.player().Finished());
+        EXPECT_EQ(app.counts().operations, c.operations);
+        EXPECT_EQ(Texts("question").size(), questions + c.questions);
+    }
+}
+
 TEST_F(CMainDlgTest, AboutShowsTheVersion) {
     ledger.AddAccount("Main");
-    Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Cancel());
+    Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Close());
     EXPECT_THAT(Texts("message"), ElementsAre("Tallybook 1.0.18"));
 }
 
@@ -321,9 +358,32 @@ TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWr
             .Cancel()
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kAccountList, {{"index", 0}})
-            .Cancel());
+            .Close());
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(PasswordDlg::kIncorrectPassword)));
     EXPECT_FALSE(app.locked());
+}
+
+TEST_F(CMainDlgTest, RepeatButtonOpensTheRepeatListBehindTheLock) {
+    ledger.AddAccount("Main");
+    fake.password().password = "secret";
+    app.settings().securityFlags = kSecurityLockOn;
+    Run(ScriptBuilder()
+            .Click(MainDlg::kRepeatButton)
+            .On(PasswordDlg::kDialog)
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Click(MainDlg::kRepeatButton)
+            .On(PasswordDlg::kDialog)
+            .Type(PasswordDlg::kPasswordField, "secret")
+            .Enter()
+            .On(RepeatListDlg::kDialog)
+            .Expect(RepeatListDlg::kAccountList, {{"items", {"Main", "All"}}, {"index", 0}})
+            .Enter()
+            .On(MainDlg::kDialog)
+            .Close());
+    EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, PasswordDlg::kDialog, PasswordDlg::kDialog,
+                                      RepeatListDlg::kDialog));
+    EXPECT_EQ(main->focus(), MainDlg::kAmountField);
 }
 
 TEST_F(CMainDlgTest, PanelsAreNotButtons) {
@@ -332,8 +392,8 @@ TEST_F(CMainDlgTest, PanelsAreNotButtons) {
             .Click(MainDlg::kLowerPanel)
             .Click(MainDlg::kUpperPanel)
             .Expect(MainDlg::kAmountField, {{"visible", true}})
-            .Cancel());
-    EXPECT_EQ(ui.Events("close").front()["result"], kResultCancel);
+            .Close());
+    EXPECT_EQ(ui.Events("close").front()["result"], kResultOk);
     auto upper = ScriptedBackend::Drawing(*main, MainDlg::kUpperPanel);
     EXPECT_THAT(upper, ::testing::Contains(::testing::HasSubstr("'Amount' in 0,80,49,95")));
     EXPECT_THAT(upper, ::testing::Contains(::testing::HasSubstr("'Mode' in 0,108,104,123")));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "entry/CDuePromptDlg.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/RecordText.h"
@@ -68,7 +70,8 @@ TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
     EXPECT_EQ(choosers[0]["mode"], "save");
     EXPECT_EQ(choosers[0]["name"], "TallyBase");
     EXPECT_EQ(choosers[0]["filter"], "Fichier Tallybook|*.tbk||");
-    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue), Ledger());
+    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue),
+              "My Documents/Tallybook/Mine.tbk");
     EXPECT_TRUE(fake.files().Exists(Ledger()));
 }
 
@@ -156,6 +159,19 @@ TEST_F(ProgramStart, TheDuePromptClosedWithoutAChoiceKeepsTheOperationAndIsNotCo
         }
     }
     EXPECT_EQ(ui.Events("open").size(), 1u);
+}
+
+TEST_F(ProgramStart, ACopiedRootFolderOpensItsOwnLedger) {
+    ASSERT_EQ(Run(ScriptBuilder().On(FirstInstallDlg::kDialog).Enter().ChooseFile(Ledger())), 0);
+    // The whole root copied elsewhere: the copy's registry names the copy's ledger.
+    TempDir copyRoot;
+    std::filesystem::copy(fake.root().path(), copyRoot.path(),
+                          std::filesystem::copy_options::recursive);
+    Folders copied = ResolveFolders(copyRoot.path(), [](const char*) { return nullptr; });
+    FileRegistry registry(fake.files(), copied.registryFile);
+    const auto stored = registry.ReadString(kAppRegistryKey, kDataFileValue);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(StoredPathToUse(copied, *stored), copied.documents + "/Mine.tbk");
 }
 
 } // namespace

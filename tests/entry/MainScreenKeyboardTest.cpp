@@ -6,6 +6,7 @@
 #include "MainScreenFixture.h"
 #include "MainScreenWalk.h"
 #include "platform/TabOrder.h"
+#include "resources/ids/RepeatListDlgIds.h"
 
 namespace tb::testing {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(MainScreenKeyboardTest, TabVisitsEveryControlInOrderBothWays) {
     const int presses = static_cast<int>(kMainExpenseWalk.size());
     for (int i = 0; i < 2 * presses; ++i)
         script.Tab(i >= presses);
-    Run(script.Cancel());
+    Run(script.Close());
     const std::vector<int> stops = EnabledWalk(*main);
     // The OK button and every field are on the walk whatever buttons are still disabled.
     EXPECT_THAT(stops, ::testing::IsSupersetOf(std::vector<int>(kMainExpenseWalk.begin(),
@@ -46,7 +47,7 @@ TEST_F(MainScreenKeyboardTest, TabVisitsEveryControlInOrderBothWays) {
 TEST_F(MainScreenKeyboardTest, TransferFormWalksItsDestinationAfterTheAccountAndNoMode) {
     ledger.AddAccount("A");
     ledger.AddAccount("B");
-    Run(ScriptBuilder().Select(MainDlg::kKindList, "Transfer").Cancel());
+    Run(ScriptBuilder().Select(MainDlg::kKindList, "Transfer").Close());
     std::vector<int> expected = EnabledWalk(*main);
     expected.erase(std::find(expected.begin(), expected.end(), MainDlg::kModeList));
     expected.insert(std::find(expected.begin(), expected.end(), MainDlg::kDatePicker),
@@ -54,18 +55,27 @@ TEST_F(MainScreenKeyboardTest, TransferFormWalksItsDestinationAfterTheAccountAnd
     EXPECT_EQ(TabOrder(*main), expected);
 }
 
-TEST_F(MainScreenKeyboardTest, EnterOnTheFocusedOkButtonStoresTheExpense) {
+TEST_F(MainScreenKeyboardTest, EnterPressesTheButtonTheKeyboardIsOnElseStores) {
     ledger.AddAccount("A");
-    // From the amount: back to the type list, pick with the list, then on to the OK button.
+    // From the amount back to the type list, picked there, then forward to the OK button, which
+    // stores; from the amount again to the Repeat button, which opens the repeat list.
     ScriptBuilder script;
     script.Type(MainDlg::kAmountField, "12.50").Tab(true).Tab(true).Tab(true).Tab(true);
     script.Select(MainDlg::kTypeList, "Car");
-    // Account, date, memo, amount, currency, mode, repetition, reconciled, then OK.
-    for (int i = 0; i < 9; ++i)
+    // Account, date, memo, amount, currency, mode, repetition, reconciled, Repeat, then OK.
+    for (int i = 0; i < 10; ++i)
         script.Tab();
-    script.Expect(MainDlg::kOkButton, {{"visible", true}}).Enter();
-    Run(script.Cancel());
-    ASSERT_EQ(Walk().back(), MainDlg::kOkButton);
+    script.Enter().Expect(MainDlg::kAmountField, {{"text", ""}});
+    // Currency, mode, repetition, reconciled, then Repeat.
+    for (int i = 0; i < 5; ++i)
+        script.Tab();
+    script.Enter().On(RepeatListDlg::kDialog).Cancel().On(MainDlg::kDialog);
+    Run(script.Close());
+    const std::vector<int> walk = Walk();
+    ASSERT_EQ(walk.size(), 19u);
+    EXPECT_EQ(walk[13], MainDlg::kOkButton);
+    EXPECT_EQ(walk.back(), MainDlg::kRepeatButton);
+    EXPECT_THAT(Opened(), ::testing::Contains(RepeatListDlg::kDialog));
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].amount, 12.5f);

@@ -78,20 +78,37 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
              .Click(MainDlg::kOkButton),
          kFormerDateText},
         {ScriptBuilder().Type(MainDlg::kAmountField, "5").Click(MainDlg::kOkButton), kNoTypeText},
+        // An amount of 0, or a lone decimal symbol, stores nothing: it is no amount.
+        {ScriptBuilder()
+             .Type(MainDlg::kAmountField, "0")
+             .Select(MainDlg::kTypeList, "Car")
+             .Click(MainDlg::kOkButton),
+         kMsgEnterValidAmount},
+        {ScriptBuilder()
+             .Type(MainDlg::kAmountField, ".")
+             .Select(MainDlg::kTypeList, "Car")
+             .Click(MainDlg::kOkButton),
+         kMsgEnterValidAmount},
     };
     for (const Case& c : cases) {
-        Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n{\"do\": \"cancel\"}\n");
+        // Closing then asks whether to store a typed amount: no.
+        // Closing asks whether to store a typed amount: no.
+        const bool typed = c.steps.find(std::to_string(MainDlg::kAmountField)) != std::string::npos;
+        const std::string close =
+            typed ? "{\"do\": \"close\"}\n{\"answer\": \"no\"}\n" : "{\"do\": \"close\"}\n";
+        Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n" + close);
         EXPECT_EQ(ui.Events("message").back()["text"], LoadString(c.message)) << c.steps;
     }
-    EXPECT_EQ(ui.Events("message").size(), 3u);
+    EXPECT_EQ(ui.Events("message").size(), 5u);
     EXPECT_EQ(app.counts().operations, 0u);
 }
 
-TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
+TEST_F(OperationValidationTest, AnIncomeTypedWithEitherDecimalKeyIsStoredAndTheFormIsReset) {
     ledger.AddAccount("A");
     Run(ScriptBuilder()
             .Select(MainDlg::kKindList, "Income")
-            .Type(MainDlg::kAmountField, "0")
+            .Keys(MainDlg::kAmountField, "12,50")
+            .Expect(MainDlg::kAmountField, {{"text", "12.50"}})
             .Type(MainDlg::kMemoField, "gift")
             .Check(MainDlg::kReconciledCheck, true)
             .Select(MainDlg::kCurrencyList, 6)
@@ -103,10 +120,10 @@ TEST_F(OperationValidationTest, ZeroAmountIsAcceptedAndTheFormIsReset) {
             .Expect(MainDlg::kTypeList, {{"index", -1}})
             .Expect(MainDlg::kReconciledCheck, {{"checked", false}})
             .Expect(MainDlg::kCurrencyList, {{"index", 6}})
-            .Cancel());
+            .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
-    EXPECT_EQ(operations[0].amount, 0.0f);
+    EXPECT_EQ(operations[0].amount, 12.5f);
     EXPECT_EQ(operations[0].currencyIndex, 6u);
     EXPECT_EQ(operations[0].flags, kOpIncome | kOpReconciled | kOpEffective);
     EXPECT_EQ(operations[0].typeKey, ledger.KeyOf(kIncomeTypeTable, "Salary"));
@@ -134,7 +151,8 @@ TEST_F(OperationValidationTest, ChequeCounterFollowsAnExpenseMemoEvenWhenValidat
                 .Type(MainDlg::kAmountField, "10")
                 .Click(MainDlg::kOkButton)
                 .AnswerOk()
-                .Cancel());
+                .Close()
+                .AnswerNo());
         EXPECT_EQ(ChequeCounter(), c.counter) << c.kind << " " << c.memo;
     }
     EXPECT_EQ(app.counts().operations, 0u);
@@ -171,7 +189,7 @@ TEST_F(OperationValidationTest, TransferFromTheSecondOfThreeAccountsCreditsTheTh
             .Timer(1)
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kKindList, {{"index", 0}})
-            .Cancel());
+            .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     const OperationRecord& source = operations[0];
@@ -200,7 +218,7 @@ TEST_F(OperationValidationTest, AnExpenseIsNeverStoredWithoutAMode) {
                                .Select(MainDlg::kKindList, "Income")
                                .Select(MainDlg::kKindList, "Expense")
                                .Expect(MainDlg::kModeList, {{"index", -1}}))
-            .Cancel());
+            .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].modeKey, app.tables().modes.KeyAt(1));
@@ -228,7 +246,7 @@ TEST_F(OperationValidationTest, TransferAfterTheAccountListStoresWhatTheFormShow
             .Select(QuickPopupDlg::kTypeList, "Rent")
             .Timer(1)
             .On(MainDlg::kDialog)
-            .Cancel());
+            .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[0].accountKey, b);
@@ -271,7 +289,7 @@ TEST_F(OperationValidationTest, TransferDestinationCreationDateLimitsTheDate) {
             .PickDate(MainDlg::kDatePicker, "2004-02-01")
             .AnswerOk()
             .Expect(MainDlg::kDatePicker, {{"date", "2004-03-05T10:00:00"}})
-            .Cancel());
+            .Close());
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(kFormerDateText)));
 }
 
@@ -286,7 +304,7 @@ TEST_F(OperationValidationTest, PickerClosedBeforeAChoiceGivesTheFirstIncomeType
             .On(QuickPopupDlg::kDialog)
             .Enter()
             .On(MainDlg::kDialog)
-            .Cancel());
+            .Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].typeKey, app.tables().KeyAt(kIncomeTypeTable, 1));
@@ -298,7 +316,7 @@ TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
     Run(ExpenseScript(
             "7", ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "3 month(s)"))
                      .Expect(MainDlg::kRepeatList, {{"index", 0}}))
-            .Cancel());
+            .Close());
     EXPECT_EQ(main->repeatCount(), 0);
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
@@ -315,7 +333,7 @@ TEST_F(OperationValidationTest, RepetitiveOperationIsItsOwnSeries) {
 
 TEST_F(OperationValidationTest, IndefiniteRepetitionKeepsNoCount) {
     ledger.AddAccount("A");
-    Run(ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "Indefinitely")).Cancel());
+    Run(ExpenseScript("12", ScriptBuilder().Select(MainDlg::kRepeatList, "Indefinitely")).Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 1u);
     EXPECT_EQ(operations[0].repeatsLeft, 0);
@@ -330,7 +348,7 @@ TEST_F(OperationValidationTest, BankFeeAddsAFeeOperationOfTheBankingFeesType) {
     rule.modeKey = ledger.KeyOf(kModeTable, "Cash");
     rule.fixedFee = 1.5f;
     ASSERT_TRUE(app.AddBankFee(rule));
-    Run(ExpenseScript("20").Cancel());
+    Run(ExpenseScript("20").Close());
     auto operations = Operations();
     ASSERT_EQ(operations.size(), 2u);
     EXPECT_EQ(operations[1].amount, 1.5f);
@@ -346,7 +364,6 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
         bool alert;
     } cases[] = {
         {kAccountBalanceAlert, 0, "0.01", true},
-        {kAccountBalanceAlert, 0, "0", false},
         {kAccountBalanceAlert, 500, "400", false},
         {kAccountBalanceAlert, 500, "600", true},
         {kAccountBalanceAlert | kAccountLimitPositive, 100, "50", true},
@@ -366,7 +383,7 @@ TEST_F(OperationValidationTest, BalanceAlertComparesTodaysBalanceWithTheSignedLi
         ScriptBuilder script = ExpenseScript(c.amount);
         if (c.alert)
             script.AnswerOk();
-        Run(script.Cancel());
+        Run(script.Close());
         EXPECT_EQ(ui.Events("message").size(), before + (c.alert ? 1 : 0)) << c.amount;
     }
     for (const std::string& text : Texts("message"))
@@ -387,7 +404,7 @@ TEST_F(OperationValidationTest, BudgetGaugeShowsThePercentOfTheMonthlyBudgetWith
         EXPECT_EQ(gauge.caption(), "Budget plan");
         EXPECT_TRUE(gauge.HasTimer(1));
     });
-    Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Cancel());
+    Run(ScriptBuilder().On(QuickPopupDlg::kDialog).Timer(1).On(MainDlg::kDialog).Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog));
     // (100 + 80) * 100 / (200 * 1.5) = 60 % used, 40 % left.
     EXPECT_EQ(BudgetGaugePercent(app.tables(), app.Terms(), app.Now(),
@@ -437,16 +454,16 @@ TEST_F(OperationValidationTest, BudgetGaugeNeedsABudgetAboveOneThousandth) {
             .On(QuickPopupDlg::kDialog)
             .Timer(CQuickPopupDlg::kCloseTimer)
             .On(MainDlg::kDialog)
-            .Cancel());
+            .Close());
     SetType(kExpenseTypeTable, "Car", 0, kBudgetYear);
-    Run(ExpenseScript("5").Cancel());
+    Run(ExpenseScript("5").Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, QuickPopupDlg::kDialog, MainDlg::kDialog));
 }
 
 TEST_F(OperationValidationTest, GaugeOfAFutureOperationIsNotShown) {
     ledger.AddAccount("A");
     SetType(kExpenseTypeTable, "Car", 200, kBudgetYear);
-    Run(ExpenseScript("5", ScriptBuilder().PickDate(MainDlg::kDatePicker, "2004-03-20")).Cancel());
+    Run(ExpenseScript("5", ScriptBuilder().PickDate(MainDlg::kDatePicker, "2004-03-20")).Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog));
     EXPECT_EQ(app.counts().operations, 1u);
 }

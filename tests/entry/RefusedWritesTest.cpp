@@ -57,7 +57,7 @@ TEST_F(RefusedWritesTest, NameScreensStayOpenWithTheLedgersReason) {
                            .Click(kControlOk)
                            .AnswerOk()
                            .Expect(AccountDlg::kNameField, {{"text", "Renamed"}})
-                           .Cancel());
+                           .Close());
              return CAccountDlg(ui, app, home).DoModal();
          }},
         {"mode",
@@ -67,7 +67,7 @@ TEST_F(RefusedWritesTest, NameScreensStayOpenWithTheLedgersReason) {
                            .Click(kControlOk)
                            .AnswerOk()
                            .Expect(ModeDlg::kNameField, {{"text", "Renamed"}})
-                           .Cancel());
+                           .Close());
              return CModeDlg(ui, app, ledger.KeyOf(kModeTable, "Cash")).DoModal();
          }},
         {"type",
@@ -77,7 +77,7 @@ TEST_F(RefusedWritesTest, NameScreensStayOpenWithTheLedgersReason) {
                            .Click(kControlOk)
                            .AnswerOk()
                            .Expect(TypeDlg::kNameField, {{"text", "Renamed"}})
-                           .Cancel());
+                           .Close());
              return CTypeDlg(ui, app, false, TypeForm::Set, ledger.KeyOf(kExpenseTypeTable, "Car"))
                  .DoModal();
          }},
@@ -89,7 +89,7 @@ TEST_F(RefusedWritesTest, NameScreensStayOpenWithTheLedgersReason) {
                            .AnswerYes()
                            .AnswerOk()
                            .Expect(ListEditDlg::kNameList, {{"items", {"Home", "Savings"}}})
-                           .Cancel());
+                           .Close());
              return CListEditDlg(ui, app, ListKind::Accounts).DoModal();
          }},
     };
@@ -121,7 +121,8 @@ TEST_F(RefusedWritesTest, TheMainScreenKeepsTheFormAndStoresNoHalf) {
                 .AnswerOk()
                 .Expect(MainDlg::kAmountField, {{"text", "5"}})
                 .Expect(MainDlg::kKindList, {{"text", kind}})
-                .Cancel());
+                .Close()
+                .AnswerNo());
         ExpectTheLedgerRefused(before);
         EXPECT_EQ(app.counts().operations, 1u);
     }

@@ -37,14 +37,15 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
                       .Enter()
                       .On(MainDlg::kDialog)
                       .Expect(MainDlg::kAccountList, {{"text", "Current"}})
-                      .Enter());
+                      .Close());
         EXPECT_EQ(RunTallybook(ui, fake.platform()), 0);
         EXPECT_TRUE(ui.player().Finished());
         ASSERT_EQ(ui.Events("message").size(), 1u);
         EXPECT_EQ(ui.Events("message")[0]["text"],
                   "Before using TALLYBOOK, you have to create an account.");
     }
-    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue), ledger);
+    EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue),
+              "My Documents/Tallybook/TallyBase.tbk");
     EXPECT_FALSE(fake.files().Exists(WorkingCopyPath(fake.platform().folders.program, ledger)));
     EXPECT_TRUE(fake.files().Exists(fake.platform().folders.program + "/Tallybook.htm"));
     {
@@ -58,7 +59,7 @@ TEST(TallybookProgram, FirstRunCreatesLedgerAndAccountThenASecondRunOpensTheMain
         EXPECT_TRUE(CheckLedger(app.ledger()).empty());
     }
     ScriptedBackend second(fake.inputPanel());
-    second.Script(ScriptBuilder().On(MainDlg::kDialog).Enter());
+    second.Script(ScriptBuilder().On(MainDlg::kDialog).Close());
     EXPECT_EQ(RunTallybook(second, fake.platform()), 0);
     auto opened = second.Events("open");
     ASSERT_EQ(opened.size(), 1u);
@@ -73,20 +74,24 @@ std::string RepositoryFile(const std::string& relative) {
     return text.str();
 }
 
+// The ledger the program finds at start: a new one holding one account; false when it cannot be
+// made.
+bool LedgerWithOneAccount(FakePlatform& fake, const std::string& ledger,
+                          const AccountRecord& account) {
+    fake.files().CreateFolder(fake.platform().folders.documents);
+    CTallyApp app(fake.platform());
+    return fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger) &&
+           app.CreateLedger(ledger) && app.AddAccount(account).ok();
+}
+
 // The tour a new user takes: two more accounts, a renamed mode, a type with a monthly budget and
 // a stronger April, an operation on an account that is then deleted with it.
 TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
     FakePlatform fake;
     const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
-    ASSERT_TRUE(fake.registry().WriteString(kAppRegistryKey, kDataFileValue, ledger));
-    {
-        fake.files().CreateFolder(fake.platform().folders.documents);
-        CTallyApp app(fake.platform());
-        ASSERT_TRUE(app.CreateLedger(ledger));
-        AccountRecord current{};
-        StoreText(current.name, "Current");
-        ASSERT_TRUE(app.AddAccount(current));
-    }
+    AccountRecord current{};
+    StoreText(current.name, "Current");
+    ASSERT_TRUE(LedgerWithOneAccount(fake, ledger, current));
     const std::string tour = RepositoryFile("scripts/tour-accounts.jsonl");
     ASSERT_FALSE(tour.empty());
     ScriptedBackend ui(fake.inputPanel());
@@ -111,6 +116,62 @@ TEST(TallybookProgram, AccountsModesAndTypesTourFromTheMainScreen) {
     EXPECT_EQ(type.budgetPeriodDays, kBudgetMonth);
     EXPECT_EQ(type.monthFactor[3], 1.5f); // April: 450 / 300
     EXPECT_EQ(type.monthFactor[2], 1.0f);
+}
+
+// The repeat list tour, three runs on one ledger: a reconciled monthly transfer entered and found
+// in the list, changed to 80 from it, then deleted; the ledger passes its checks after each run.
+TEST(TallybookProgram, RepeatListTourChangesAndThenDeletesATransferSeries) {
+    FakePlatform fake;
+    const std::string ledger = fake.platform().folders.documents + "/TallyBase.tbk";
+    // As the account screen makes it: in dollars, like the "Savings" the tour adds.
+    AccountRecord current{};
+    StoreText(current.name, "Current");
+    current.currencyIndex = 1;
+    current.entryCurrencyIndex = 1;
+    current.creationDate = Date(2004, 1, 10);
+    ASSERT_TRUE(LedgerWithOneAccount(fake, ledger, current));
+    // Plays one step of the tour as a whole run; the operations it leaves, in table order.
+    auto run = [&](const char* script) {
+        const std::string steps = RepositoryFile(script);
+        EXPECT_FALSE(steps.empty()) << script;
+        ScriptedBackend ui(fake.inputPanel());
+        ui.Script(steps);
+        EXPECT_EQ(RunTallybook(ui, fake.platform()), 0) << script;
+        EXPECT_TRUE(ui.player().Finished()) << script;
+        CTallyApp app(fake.platform());
+        EXPECT_TRUE(app.OpenLedger(ledger));
+        EXPECT_TRUE(CheckLedger(app.ledger()).empty()) << script;
+        std::vector<std::pair<std::string, OperationRecord>> operations;
+        app.tables().operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& op) {
+            AccountRecord account{};
+            EXPECT_TRUE(app.GetAccount(op.accountKey, account));
+            operations.emplace_back(LoadText(account.name), op);
+        });
+        return operations;
+    };
+    const std::uint8_t halves = kOpTransfer | kOpRepetitive | kOpReconciled | kOpEffective;
+
+    auto entered = run("scripts/tour-repeat-1-transfer.jsonl");
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(entered[0].first, "Current");
+    EXPECT_EQ(entered[1].first, "Savings");
+    EXPECT_EQ(entered[0].second.flags, halves);
+    EXPECT_EQ(entered[1].second.flags, halves | kOpIncome);
+    EXPECT_EQ(entered[0].second.repeatsLeft, 3);
+
+    auto changed = run("scripts/tour-repeat-2-modify.jsonl");
+    ASSERT_EQ(changed.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(changed[i].first);
+        EXPECT_EQ(changed[i].first, entered[i].first);
+        EXPECT_EQ(changed[i].second.amount, 80);
+        EXPECT_EQ(changed[i].second.flags, entered[i].second.flags);
+        EXPECT_EQ(changed[i].second.typeKey, entered[i].second.typeKey);
+        EXPECT_EQ(changed[i].second.twinKey, entered[i].second.twinKey);
+        EXPECT_EQ(changed[i].second.repeatsLeft, 3);
+    }
+
+    EXPECT_TRUE(run("scripts/tour-repeat-3-delete.jsonl").empty());
 }
 
 } // namespace

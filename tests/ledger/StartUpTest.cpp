@@ -63,7 +63,8 @@ TEST_F(StartUpRun, FirstStartCreatesTheLedgerAndRemembersIt) {
     EXPECT_EQ(screens.shown, (std::vector<std::string>{"first-install", "save-file", "main"}));
     EXPECT_EQ(screens.chooserFolder, fake.platform().folders.documents);
     EXPECT_EQ(screens.chooserDefault, "TallyBase.tbk");
-    EXPECT_EQ(DataFile(), LedgerPath());
+    // Under the test's root the registry keeps the path relative to it.
+    EXPECT_EQ(DataFile(), "My Documents/Tallybook/TallyBase.tbk");
     EXPECT_FALSE(fake.files().Exists(WorkingCopy()));
     EXPECT_EQ(Operations(LedgerPath()), 0u);
     for (const char* sub : {"files to import", "exported files", "imported files"})

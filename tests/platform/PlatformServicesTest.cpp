@@ -1,6 +1,8 @@
 // The system services: registry file, regional settings, device password, folders, calendar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cerrno>
 #include <fstream>
 
@@ -99,6 +101,33 @@ TEST(Folders, RootHoldsEverythingElseTheXdgLocations) {
     EXPECT_EQ(xdg.documents, "/home/u/Docs/Tallybook");
     EXPECT_EQ(xdg.program, "/home/u/.local/share/tallybook");
     EXPECT_EQ(xdg.registryFile, "/home/u/.config/tallybook/registry");
+}
+
+TEST(Folders, UnderARootTheRegistryKeepsPathsInsideItRelative) {
+    Folders rooted = ResolveFolders(std::string("/r"), [](const char*) { return nullptr; });
+    struct Case {
+        const char* path;
+        const char* stored;
+    } cases[] = {
+        {"/r/My Documents/Tallybook/TallyBase.tbk", "My Documents/Tallybook/TallyBase.tbk"},
+        {"/r/./a/../b.tbk", "b.tbk"},
+        {"/elsewhere/x.tbk", "/elsewhere/x.tbk"}, // outside the root: kept whole
+        {"/rr/x.tbk", "/rr/x.tbk"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PathToStore(rooted, c.path), c.stored) << c.path;
+        EXPECT_EQ(StoredPathToUse(rooted, c.stored),
+                  std::filesystem::path(c.path).lexically_normal().string())
+            << c.path;
+    }
+    // A copy of the root folder opens what lies inside the copy.
+    Folders copy = ResolveFolders(std::string("/copy"), [](const char*) { return nullptr; });
+    EXPECT_EQ(StoredPathToUse(copy, "My Documents/Tallybook/TallyBase.tbk"),
+              "/copy/My Documents/Tallybook/TallyBase.tbk");
+    // Without a root, paths are kept as they are.
+    Folders xdg = ResolveFolders(std::nullopt, [](const char*) { return nullptr; });
+    EXPECT_EQ(PathToStore(xdg, "/home/u/x.tbk"), "/home/u/x.tbk");
+    EXPECT_EQ(StoredPathToUse(xdg, "x.tbk"), "x.tbk");
 }
 
 TEST(Calendar, ParsesIsoDatesAndRefusesImpossibleOnes) {

@@ -1,6 +1,5 @@
 // The account, mode, repetition, list, type and variation screens rendered by the Qt backend
 // offscreen: each draws its title, fields and pictures. TB_SCREENSHOT_DIR keeps the PNGs.
-#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include "entry/CVariationDlg.h"
 #include "ledger/CTallyApp.h"
 #include "platform/qt/QtBackend.h"
+#include "qt/PixelCount.h"
 #include "qt/ProgramLook.h"
 #include "resources/ids/AccountDlgIds.h"
 #include "resources/ids/TypeDlgIds.h"
@@ -22,24 +22,6 @@
 
 namespace tb::testing {
 namespace {
-
-int PixelsWhere(const QImage& image, QRect area, bool (*wanted)(QColor)) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (wanted(QColor(image.pixel(x, y))))
-                ++count;
-        }
-    }
-    return count;
-}
-
-bool IsDark(QColor pixel) {
-    return pixel.lightness() < 100;
-}
-bool IsRed(QColor pixel) {
-    return pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
-}
 
 class AccountScreensRender : public ::testing::Test {
   protected:

@@ -82,6 +82,8 @@ TEST_F(KeyboardQtTest, KeysAloneTypePickTickAndStoreAnExpense) {
         for (int i = 0; i < 8; ++i)
             Press(Qt::Key_Tab);
         Press(Qt::Key_Space, Qt::NoModifier, " ");
+        // Past the Repeat button to the OK button.
+        Press(Qt::Key_Tab);
         Press(Qt::Key_Tab);
         reached = Focused(main);
         Press(Qt::Key_Return);

@@ -88,7 +88,8 @@ TEST_F(MainScreensQtTest, MainScreenAndItsPopupsDraw) {
              .Screenshot(Shot("main-filled"))
              .Select(MainDlg::kKindList, "Transfer")
              .Screenshot(Shot("main-transfer"))
-             .Cancel(),
+             .Close()
+             .AnswerNo(),
          [&](DialogBackend& backend) { return CMainDlg(backend, app_).DoModal(); });
     Play(ScriptBuilder().Screenshot(Shot("password")).Cancel(),
          [&](DialogBackend& backend) { return CPasswordDlg(backend, app_).DoModal(); });

@@ -32,7 +32,7 @@ LedgerDate Date(int year, int month, int day, int hour, int minute, int second) 
 
 FakePlatform::FakePlatform()
     : registry_(files_, root_.File("registry")),
-      clock_(Date(2004, 3, 5, 10)), platform_{files_,
+      clock_(Date(2004, 3, 5, 10)), platform_{disk_,
                                               registry_,
                                               clock_,
                                               random_,

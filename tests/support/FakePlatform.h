@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "support/FaultyFileSystem.h"
 
 namespace tb::testing {
 
@@ -51,12 +52,16 @@ class FakePlatform {
     RecordingProcessLauncher& process() { return process_; }
     FakeDevicePassword& password() { return password_; }
     InputPanelState& inputPanel() { return inputPanel_; }
+    // The disk itself, for a test's own reads and writes.
     PosixFileSystem& files() { return files_; }
+    // The disk as the program sees it: a test can make it refuse writes.
+    FaultyFileSystem& disk() { return disk_; }
     FileRegistry& registry() { return registry_; }
 
   private:
     TempDir root_;
     PosixFileSystem files_;
+    FaultyFileSystem disk_{files_};
     FileRegistry registry_;
     FixedClock clock_;
     MersenneRandom random_{12345};

@@ -14,7 +14,6 @@
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "support/FakePlatform.h"
-#include "support/FaultyFileSystem.h"
 #include "support/LedgerBuilder.h"
 #include "support/ScriptBuilder.h"
 
@@ -43,23 +42,11 @@ class LedgerScreenTest : public ::testing::Test {
     void ExpectSoundLedger() { EXPECT_EQ(CheckLedger(app.ledger()), std::vector<std::string>{}); }
 
     // From now on the disk takes no write: every change the ledger tries is refused.
-    void FailLedgerWrites() { disk.killAfterChangingCalls = disk.changingCalls; }
+    void FailLedgerWrites() { fake.disk().killAfterChangingCalls = fake.disk().changingCalls; }
 
     FakePlatform fake;
     ScriptedBackend ui{fake.inputPanel()};
-    // The program's files go through a disk that can be told to fail.
-    FaultyFileSystem disk{fake.files()};
-    Platform platform{disk,
-                      fake.platform().registry,
-                      fake.platform().clock,
-                      fake.platform().random,
-                      fake.platform().process,
-                      fake.platform().programEnd,
-                      fake.platform().password,
-                      fake.platform().inputPanel,
-                      fake.platform().folders,
-                      fake.platform().regional};
-    CTallyApp app{platform};
+    CTallyApp app{fake.platform()};
     LedgerBuilder ledger{app};
 };
 

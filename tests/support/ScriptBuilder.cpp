@@ -80,6 +80,10 @@ ScriptBuilder& ScriptBuilder::Cancel() {
     return Step("cancel");
 }
 
+ScriptBuilder& ScriptBuilder::Close() {
+    return Step("close");
+}
+
 ScriptBuilder& ScriptBuilder::Help() {
     return Step("help");
 }

@@ -33,6 +33,8 @@ class ScriptBuilder {
     ScriptBuilder& Tab(bool back = false);
     ScriptBuilder& Enter();
     ScriptBuilder& Cancel();
+    // The window's close button.
+    ScriptBuilder& Close();
     ScriptBuilder& Help();
     ScriptBuilder& Panel(bool shown);
     ScriptBuilder& Dump();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/tbk/ExportCommand.h"
 #include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecordJson.h"
 #include "ledger/Balances.h"
@@ -195,10 +196,8 @@ class Tool {
 
     int Maintain() {
         LedgerLock lock;
-        if (!Lock(lock))
-            return 1;
         CTallyApp app(platform());
-        if (!OpenApp(app))
+        if (!LockAndOpen(lock, app))
             return 1;
         const unsigned before = app.counts().operations;
         KeepAllDuePrompt keepAll;
@@ -212,7 +211,18 @@ class Tool {
         return 0;
     }
 
+    int Export(const ExportCommand& command) {
+        LedgerLock lock;
+        CTallyApp app(platform());
+        if (!LockAndOpen(lock, app))
+            return 1;
+        return command.Run(app, out_, err_);
+    }
+
   private:
+    // For commands that write: the lock first, then the ledger opened with its checks.
+    bool LockAndOpen(LedgerLock& lock, CTallyApp& app) { return Lock(lock) && OpenApp(app); }
+
     bool OpenApp(CTallyApp& app) {
         if (app.OpenLedger(options_.file))
             return true;
@@ -293,6 +303,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         "maintain", "what a start does: due operations, repetitions, month roll-over, start time");
     maintain->add_option("FILE", options.file)->required();
     ReadBankCommand readBank(cli);
+    ExportCommand exportFiles(cli, options.file);
 
     try {
         cli.parse(argc, argv);
@@ -323,6 +334,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (*maintain)
         return tool.Maintain();
+    if (exportFiles.Chosen())
+        return tool.Export(exportFiles);
     return 2;
 }
 

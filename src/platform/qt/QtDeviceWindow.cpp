@@ -215,10 +215,10 @@ void QtDeviceWindow::HideWait() {
 }
 
 void QtDeviceWindow::closeEvent(QCloseEvent* event) {
-    // Closing the window cancels the top dialog; the window goes when the last dialog ends.
+    // Closing the window closes the top dialog; the window goes when the last dialog ends.
     event->ignore();
     if (QtDialogPage* top = Top())
-        top->Deliver([](DialogDriver& d) { return d.Cancel(); });
+        top->Deliver([](DialogDriver& d) { return d.Close(); });
 }
 
 } // namespace tb
