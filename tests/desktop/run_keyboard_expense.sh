@@ -2,8 +2,8 @@
 # The program in a real X window (Xvfb with a full-HD screen, no window manager) driven by real
 # key presses from xdotool: an expense typed with the keyboard alone (Tab to each field, arrows in
 # the lists, Space on the box, Enter on the OK button) is stored; Escape leaves the program
-# running; the window opens at 200 %, Ctrl++ zooms it and the zoom is kept, Ctrl+0 goes back;
-# closing the window ends the program, and tbk finds the expense in the ledger.
+# running; the window opens at 200 %, Ctrl++ and Ctrl+- zoom it and the zoom is kept, Ctrl+0 goes
+# back; closing the window ends the program, and tbk finds the expense in the ledger.
 #
 # Usage: run_keyboard_expense.sh TALLYBOOK TBK SEND_CLOSE FIRST_START_SCRIPT
 set -euo pipefail
@@ -80,6 +80,9 @@ running || fail "Escape ended the program"
 keys ctrl+plus
 wait_for test "$(geometry)" = 600x703 || fail "Ctrl++ left the window at $(geometry)"
 grep -q '^Zoom=250$' registry || fail "the zoom of 250 % is not kept in the registry file"
+keys ctrl+minus ctrl+minus
+wait_for test "$(geometry)" = 420x492 || fail "Ctrl+- twice left the window at $(geometry)"
+grep -q '^Zoom=175$' registry || fail "the zoom of 175 % is not kept in the registry file"
 keys ctrl+0
 wait_for test "$(geometry)" = 480x562 || fail "Ctrl+0 left the window at $(geometry)"
 if grep -q '^Zoom=' registry; then fail "Ctrl+0 left a zoom in the registry file"; fi
