@@ -117,6 +117,8 @@ void QtDeviceWindow::SetZoom(int percent) {
     for (QMenu* menu : menuBar_->findChildren<QMenu*>())
         menu->setFont(font);
     wait_->setGeometry(ZoomRect(kWaitPlace, zoom_));
+    // Its style sheet stops the window's font from reaching it.
+    wait_->setFont(font);
     for (QtDialogPage* page : pages_)
         page->SetZoom(zoom_);
 }
