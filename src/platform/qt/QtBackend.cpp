@@ -50,6 +50,9 @@ QtBackend::QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* p
       timers_(std::make_unique<QtTimers>()) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     window_->show();
+    // The keyboard goes to the window as it opens (the window system may still keep it where it
+    // is).
+    window_->activateWindow();
 }
 
 QtBackend::~QtBackend() = default;

@@ -81,10 +81,13 @@ void QtDialogPage::Layout() {
         if (auto* drawn = dynamic_cast<QtOwnerDrawWidget*>(widget))
             drawn->SetZoom(zoom_);
         if (control.IsCheckable()) {
-            // The toolkit draws its tick boxes at one size; they grow with the window here.
+            // The toolkit draws its tick boxes at one size; they grow with the window here. Its
+            // focus mark on a box is faint: the box with the keyboard is shaded as well.
             const int box = ZoomLength(kIndicatorSize, zoom_);
-            widget->setStyleSheet(
-                QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(box));
+            widget->setStyleSheet(QStringLiteral("::indicator { width: %1px; height: %1px; } "
+                                                 ":focus { background-color: %2; }")
+                                      .arg(box)
+                                      .arg(QStringLiteral("#cfdcf2")));
         }
     }
 }
