@@ -3,7 +3,8 @@
 # key presses from xdotool: an expense typed with the keyboard alone (Tab to each field, arrows in
 # the lists, Space on the box, Enter on the OK button) is stored; Escape leaves the program
 # running; the window opens at 200 %, Ctrl++ and Ctrl+- zoom it and the zoom is kept, Ctrl+0 goes
-# back; closing the window ends the program, and tbk finds the expense in the ledger.
+# back; closing the window ends the program, and tbk finds the expense in the ledger. Started
+# again with QT_SCALE_FACTOR, the window takes that scale and keeps no zoom.
 #
 # Usage: run_keyboard_expense.sh TALLYBOOK TBK SEND_CLOSE FIRST_START_SCRIPT
 set -euo pipefail
@@ -94,6 +95,25 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# QT_SCALE_FACTOR, when set, is the scale: the window opens at 100 % of it, and a zoom chosen then
+# is not kept.
+QT_SCALE_FACTOR=1.5 "$tallybook" --root . --now "$now" >program.log 2>&1 &
+program_pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tallybook$' | head -1) || true
+[ -n "$window" ] || fail "the program's window did not show again"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+case "$(geometry)" in
+360x42[12]) ;;
+*) fail "with QT_SCALE_FACTOR=1.5 the window opens at $(geometry), not at 360x422" ;;
+esac
+keys ctrl+plus
+sleep 0.3
+if grep -q '^Zoom=' registry; then fail "a zoom is kept while QT_SCALE_FACTOR is set"; fi
+"$send_close" "$window"
+wait_for bash -c "! kill -0 $program_pid 2>/dev/null" || fail "closing the window did not end it"
+program_pid=""
 
 "$tbk" check "$ledger" --root . >/dev/null || fail "tbk check refuses the ledger"
 balance=$("$tbk" balance "$ledger" --root . --now "$now")
