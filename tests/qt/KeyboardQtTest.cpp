@@ -162,6 +162,28 @@ TEST_F(KeyboardQtTest, OwnerDrawnButtonShowsTheFocusAndTakesSpaceAndEnter) {
     EXPECT_THAT(form.events, ElementsAre("command 21", "command 21"));
 }
 
+TEST_F(KeyboardQtTest, APopupTakesTheKeyboardAndGivesItBackWhenItCloses) {
+    FormDialog form(backend);
+    int inPopup = -1, afterPopup = -1;
+    RunWithUser(form, [&] {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(Focused(form), kOpenPopup);
+        // The popup has buttons only: Tab reaches its button, Enter presses it and ends it.
+        QTimer::singleShot(0, [&] {
+            Dialog& popup = backend.window().Top()->dialog();
+            Press(Qt::Key_Tab);
+            inPopup = Focused(popup);
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return);
+        afterPopup = Focused(form);
+    });
+    EXPECT_EQ(inPopup, kButton);
+    EXPECT_EQ(form.popupResult, PopupDialog::kButtonResult);
+    EXPECT_EQ(afterPopup, kOpenPopup);
+    EXPECT_THAT(form.events, ElementsAre("init", "command 23"));
+}
+
 TEST_F(KeyboardQtTest, ArrowsMoveInListsAndSpaceTicksBoxes) {
     FormDialog form(backend);
     std::vector<std::string> onEntering;

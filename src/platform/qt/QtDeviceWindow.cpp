@@ -147,6 +147,7 @@ QtDialogPage& QtDeviceWindow::Push(Dialog& dialog, std::function<void(Dialog&)> 
     pages_.push_back(page);
     page->show();
     page->raise();
+    page->TakeKeyboard();
     return *page;
 }
 
@@ -156,6 +157,9 @@ void QtDeviceWindow::Pop(Dialog& dialog) {
         return;
     pages_.erase(std::find(pages_.begin(), pages_.end(), page));
     page->Detach();
+    // The keyboard goes back where it was on the page beneath before Qt passes it on by itself.
+    if (QtDialogPage* below = Top())
+        below->TakeKeyboard();
     page->hide();
     page->deleteLater();
     SyncChrome();

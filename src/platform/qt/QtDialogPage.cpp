@@ -146,6 +146,15 @@ void QtDialogPage::ApplyFocus() {
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+void QtDialogPage::TakeKeyboard() {
+    appliedFocus_ = dialog_.focus();
+    QWidget* widget = WidgetFor(appliedFocus_);
+    if (widget && !widget->isHidden())
+        widget->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
 bool QtDialogPage::focusNextPrevChild(bool next) {
     if (detached_)
         return QWidget::focusNextPrevChild(next);

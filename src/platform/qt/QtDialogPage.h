@@ -27,6 +27,9 @@ class QtDialogPage final : public QWidget {
     const QtLook& look() const { return look_; }
     // Copies the model into the widgets.
     void Sync();
+    // Gives the page the keyboard: the widget of the model's focus, else the page itself, so keys
+    // never reach a page beneath it.
+    void TakeKeyboard();
     // Places and sizes the page and its widgets, and sets their fonts, at a zoom (percent).
     void SetZoom(int percent);
     int zoom() const { return zoom_; }
