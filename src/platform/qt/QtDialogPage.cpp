@@ -142,8 +142,13 @@ void QtDialogPage::ApplyFocus() {
     if (focus == appliedFocus_)
         return;
     appliedFocus_ = focus;
-    if (QWidget* widget = WidgetFor(focus); widget && !widget->isHidden())
-        widget->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = WidgetFor(focus);
+    if (!widget || widget->isHidden())
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    // The style marks the focus only once the keyboard has moved it; a move the screen makes (or a
+    // replay's Tab) is shown as one.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void QtDialogPage::TakeKeyboard() {
