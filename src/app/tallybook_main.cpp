@@ -43,6 +43,14 @@ tb::QtLook ProgramLook(const tb::BitmapPainter& bitmaps, const tb::Platform& pla
     return {bitmaps, platform.regional, tb::kBitmapKeyboard};
 }
 
+// QT_SCALE_FACTOR, when the user sets it, is the window's scale: the window then opens at 100 %
+// and its zoom is not kept. Otherwise it opens fitted to the screen, or as the user left it.
+tb::QtZoomChoice WindowZoom(tb::Registry* keptIn) {
+    if (const char* scale = std::getenv("QT_SCALE_FACTOR"); scale && scale[0])
+        return {};
+    return {keptIn, true};
+}
+
 // One line from standard input; echo is off while a terminal types it.
 std::string ReadHiddenLine(const char* prompt) {
     std::cerr << prompt << std::flush;
@@ -118,8 +126,9 @@ int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** 
     std::unique_ptr<tb::DialogBackend> backend;
     if (options.qt) {
         application = std::make_unique<QApplication>(argc, argv);
-        backend =
-            std::make_unique<tb::QtBackend>(real.inputPanel, ProgramLook(bitmaps, real), &player);
+        // A replay neither reads nor changes the zoom the user keeps.
+        backend = std::make_unique<tb::QtBackend>(real.inputPanel, ProgramLook(bitmaps, real),
+                                                  &player, WindowZoom(nullptr));
     } else {
         backend = std::make_unique<tb::ScriptedBackend>(player);
     }
@@ -180,6 +189,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     tb::ResourceBitmapPainter bitmaps;
-    tb::QtBackend backend(system.platform().inputPanel, ProgramLook(bitmaps, system.platform()));
+    tb::QtBackend backend(system.platform().inputPanel, ProgramLook(bitmaps, system.platform()),
+                          nullptr, WindowZoom(&system.platform().registry));
     return RunProgram(backend, system.platform(), options.demo);
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/TabOrder.h"
+
 namespace tb {
 
 namespace {
@@ -40,6 +42,8 @@ ActionResult DialogDriver::Usable(int id, std::initializer_list<ControlKind> kin
 
 void DialogDriver::Init() {
     dialog_.OnInitDialog();
+    if (dialog_.focus() == kNoFocus)
+        dialog_.SetFocus(FirstFieldStop(dialog_));
 }
 
 ActionResult DialogDriver::Select(int id, int index, bool closesList) {
@@ -248,7 +252,22 @@ ActionResult DialogDriver::Menu(int command) {
     return ActionResult::Done();
 }
 
+ActionResult DialogDriver::Tab(bool backward) {
+    int next = NextTabStop(dialog_, dialog_.focus(), backward);
+    if (next == kNoFocus)
+        return ActionResult::Fail("dialog " + std::to_string(dialog_.id()) +
+                                  " has no control the keyboard reaches");
+    dialog_.SetFocus(next);
+    return ActionResult::Done();
+}
+
 ActionResult DialogDriver::Enter() {
+    const Control* focused = dialog_.FindControl(dialog_.focus());
+    if (focused && IsTabStop(*focused) && IsPressable(*focused)) {
+        bool button =
+            focused->kind == ControlKind::Button || focused->kind == ControlKind::OwnerDraw;
+        return button ? Click(focused->id) : Tap(focused->id);
+    }
     dialog_.OnOK();
     return ActionResult::Done();
 }

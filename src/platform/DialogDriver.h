@@ -21,7 +21,8 @@ class DialogDriver {
   public:
     explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
 
-    // The initialisation step, before the first display.
+    // The initialisation step, before the first display. When the screen chose no field, the
+    // keyboard starts in its first one (never on a button, so Enter keeps meaning OK).
     void Init();
 
     // Drop-down lists and list boxes: selects the entry and reports the change (and, for a
@@ -46,6 +47,9 @@ class DialogDriver {
     ActionResult PickDate(int id, LedgerDate date);
     ActionResult Scroll(int id, ScrollRequest request, int thumb = 0);
     ActionResult Menu(int command);
+    // Moves the focus to the next control in Tab order (the previous one when `backward`).
+    ActionResult Tab(bool backward = false);
+    // Presses the button or picture the keyboard is on; anywhere else it is the screen's OK.
     ActionResult Enter();
     ActionResult Cancel();
     ActionResult Close();

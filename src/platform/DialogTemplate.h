@@ -34,6 +34,10 @@ inline constexpr unsigned kStyleReadOnly = 0x8; // edit cannot be typed into
 inline constexpr unsigned kStyleHidden = 0x10;  // not visible at first
 inline constexpr unsigned kStyleGroup = 0x20;   // a radio button starting a new group
 inline constexpr unsigned kStyleBold = 0x40;    // text in bold
+// The keyboard's Tab reaches edits, lists, dates, boxes and buttons (owner-drawn ones too), not
+// texts, pictures or scroll bars; these two bits override that for one control.
+inline constexpr unsigned kStyleTabStop = 0x80;    // a picture or text that acts when tapped
+inline constexpr unsigned kStyleNoTabStop = 0x100; // an owner-drawn title bar or panel
 
 // A place in dialog units as resource scripts give it: x, y, width, height.
 struct UnitRect {

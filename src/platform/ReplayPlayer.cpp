@@ -141,6 +141,12 @@ ActionResult ReplayPlayer::Apply(ReplayStep& step, Dialog& top, ReplayHooks& hoo
         return driver.Scroll(step.id, step.request, step.thumb);
     case StepAction::Menu:
         return driver.Menu(step.id);
+    case StepAction::Tab: {
+        ActionResult result = driver.Tab(step.back);
+        if (result.ok())
+            Log({{"event", "focus"}, {"dialog", top.id()}, {"id", top.focus()}});
+        return result;
+    }
     case StepAction::Enter:
         return driver.Enter();
     case StepAction::Cancel:

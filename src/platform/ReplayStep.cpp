@@ -16,16 +16,27 @@ struct ActionName {
 };
 
 constexpr ActionName kActionNames[] = {
-    {StepAction::Select, "select"}, {StepAction::Type, "type"},
-    {StepAction::Keys, "keys"},     {StepAction::Click, "click"},
-    {StepAction::Tap, "tap"},       {StepAction::Check, "check"},
-    {StepAction::Date, "date"},     {StepAction::Scroll, "scroll"},
-    {StepAction::Menu, "menu"},     {StepAction::Enter, "enter"},
-    {StepAction::Cancel, "cancel"}, {StepAction::Close, "close"},
-    {StepAction::Help, "help"},     {StepAction::Timer, "timer"},
-    {StepAction::Panel, "panel"},   {StepAction::Dump, "dump"},
-    {StepAction::Expect, "expect"}, {StepAction::Screenshot, "screenshot"},
-    {StepAction::Answer, "answer"}, {StepAction::File, "file"},
+    {StepAction::Select, "select"},
+    {StepAction::Type, "type"},
+    {StepAction::Keys, "keys"},
+    {StepAction::Click, "click"},
+    {StepAction::Tap, "tap"},
+    {StepAction::Check, "check"},
+    {StepAction::Date, "date"},
+    {StepAction::Scroll, "scroll"},
+    {StepAction::Menu, "menu"},
+    {StepAction::Tab, "tab"},
+    {StepAction::Enter, "enter"},
+    {StepAction::Cancel, "cancel"},
+    {StepAction::Close, "close"},
+    {StepAction::Help, "help"},
+    {StepAction::Timer, "timer"},
+    {StepAction::Panel, "panel"},
+    {StepAction::Dump, "dump"},
+    {StepAction::Expect, "expect"},
+    {StepAction::Screenshot, "screenshot"},
+    {StepAction::Answer, "answer"},
+    {StepAction::File, "file"},
     {StepAction::Call, "call"},
 };
 
@@ -180,6 +191,13 @@ bool ParseDetails(const nlohmann::json& object, ReplayStep& step, std::string& e
                     "bottom) or a \"thumb\"";
             return false;
         }
+        return true;
+    case StepAction::Tab:
+        if (object.contains("back") && !object["back"].is_boolean()) {
+            error = "\"back\" must be true or false";
+            return false;
+        }
+        step.back = object.value("back", false);
         return true;
     case StepAction::Screenshot:
         if (!object.contains("path") || !object["path"].is_string()) {

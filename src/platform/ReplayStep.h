@@ -26,6 +26,7 @@ enum class StepAction {
     Date,   // "id", "value" (YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS])
     Scroll, // "id", "request" or "thumb"
     Menu,   // "id" (the command)
+    Tab,    // optional "back": true for Shift+Tab
     Enter,
     Cancel,
     Close, // the window's close button
@@ -52,6 +53,7 @@ struct ReplayStep {
     std::optional<int> x;
     std::optional<int> y;
     bool value = false;
+    bool back = false; // Tab: towards the previous control
     LedgerDate date = 0;
     ScrollRequest request = ScrollRequest::LineDown;
     int thumb = 0;

@@ -12,7 +12,7 @@ using K = ControlKind;
 
 // The demonstration's own texts are written here in French, as its data are.
 constexpr ControlTemplate kDemoControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {DemoDlg::kKindList, K::DropDown, {3, 17, 75, 12}},
     {.id = DemoDlg::kAccountList,
      .kind = K::DropDown,
@@ -29,7 +29,7 @@ constexpr ControlTemplate kDemoControls[] = {
     {DemoDlg::kMonthlyRadio, K::Radio, {58, 66, 46, 10}, "Mensuel", 0, kStyleGroup},
     {DemoDlg::kYearlyRadio, K::Radio, {106, 66, 50, 10}, "Annuel"},
     {DemoDlg::kCurrencyList, K::ListBox, {3, 79, 64, 42}},
-    {DemoDlg::kRowsPanel, K::OwnerDraw, {70, 79, 78, 42}},
+    {DemoDlg::kRowsPanel, K::OwnerDraw, {70, 79, 78, 42}, "", 0, kStyleNoTabStop},
     {DemoDlg::kRowsBar, K::ScrollBar, {148, 79, 9, 42}},
     {DemoDlg::kAmountText, K::Static, {3, 125, 40, 10}, "", 0, kStyleRight},
     {DemoDlg::kTimerButton, K::Button, {46, 123, 40, 13}, "Minuteur"},
@@ -40,7 +40,7 @@ constexpr ControlTemplate kDemoControls[] = {
 };
 
 constexpr ControlTemplate kDemoChoiceControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {DemoChoiceDlg::kChoices[0], K::OwnerDraw, {26, 18, 108, 14}, "", kBitmapChoiceButton},
     {DemoChoiceDlg::kChoices[1], K::OwnerDraw, {26, 34, 108, 14}, "", kBitmapChoiceButton},
     {DemoChoiceDlg::kChoices[2], K::OwnerDraw, {26, 50, 108, 14}, "", kBitmapChoiceButton},

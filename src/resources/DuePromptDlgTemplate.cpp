@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace DuePromptDlg;
 
 constexpr ControlTemplate kDuePromptControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {kDueText, K::Static, {4, 17, 152, 30}},
     {kControlOk, K::OwnerDraw, {6, 50, 46, 15}, "", kBitmapOkButton, 0, kValidateCaption},
     {kControlCancel, K::OwnerDraw, {90, 50, 67, 15}, "", kBitmapDeleteButton, 0, kDeleteCaption},

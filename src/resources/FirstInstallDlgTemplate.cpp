@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace FirstInstallDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {kNewRadio, K::Radio, {6, 22, 150, 24}, "", 0, kStyleGroup, kNewText},
     {.id = kReinstallLabel, .kind = K::Static, .rect = {6, 50, 150, 20}, .textId = kReinstallText},
     {.id = kPreviousRadio, .kind = K::Radio, .rect = {14, 72, 142, 24}, .textId = kPreviousText},

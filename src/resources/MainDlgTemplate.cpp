@@ -14,9 +14,9 @@ using K = ControlKind;
 using namespace MainDlg;
 
 constexpr ControlTemplate kMainControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     // Upper panel (bitmap 321, 240 x 132 pixels) and what sits on it.
-    {kUpperPanel, K::OwnerDraw, {0, 14, 160, 81}, "", kBitmapMainUpperPanel},
+    {kUpperPanel, K::OwnerDraw, {0, 14, 160, 81}, "", kBitmapMainUpperPanel, kStyleNoTabStop},
     {kKindList, K::DropDown, {3, 18, 54, 12}},
     {kTypeLabel, K::Static, {59, 20, 19, 10}, "", 0, kStyleRight, kTypeText},
     {.id = kTypeList, .kind = K::DropDown, .rect = {80, 18, 77, 12}, .textId = kChooseText},
@@ -31,7 +31,7 @@ constexpr ControlTemplate kMainControls[] = {
     {kAmountKeypad, K::Picture, {140, 61, 19, 18}, "", kBitmapMainKeypad},
     {kModeList, K::DropDown, {71, 80, 66, 12}},
     // Lower strip (bitmap 320, 240 x 35 pixels): repetition and the reconciled box.
-    {kLowerPanel, K::OwnerDraw, {0, 95, 160, 22}, "", kBitmapMainLowerPanel},
+    {kLowerPanel, K::OwnerDraw, {0, 95, 160, 22}, "", kBitmapMainLowerPanel, kStyleNoTabStop},
     {kRepeatList, K::DropDown, {2, 99, 52, 12}},
     {kCustomRepeatButton, K::Button, {2, 99, 52, 12}, "", 0, kStyleHidden},
     {kReconciledCheck, K::CheckBox, {101, 100, 10, 10}},

@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace ModeDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {.id = kAddLabel, .kind = K::Static, .rect = {4, 24, 150, 10}, .textId = kAddText},
     {kNameField, K::Edit, {4, 37, 132, 12}},
     {kKeyboardPicture, K::Picture, {140, 34, 18, 17}, "", kBitmapKeyboard},

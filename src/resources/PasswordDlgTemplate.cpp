@@ -12,7 +12,7 @@ using K = ControlKind;
 using namespace PasswordDlg;
 
 constexpr ControlTemplate kPasswordControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {kPasswordField, K::Edit, {20, 20, 120, 12}, "", 0, kStylePassword},
     {kControlOk, K::OwnerDraw, {6, 40, 46, 15}, "", kBitmapOkButton},
     {kControlCancel, K::OwnerDraw, {107, 40, 47, 15}, "", kBitmapCancelButton},

@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace QuickPopupDlg;
 
 constexpr ControlTemplate kQuickPopupControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {kPopupText, K::Static, {2, 24, 156, 10}, "", 0, kStyleCenter},
     {kTypeList, K::DropDown, {20, 22, 120, 12}},
     {kBottomPicture, K::Picture, {0, 38, 160, 16}, "", kBitmapBottomBar},

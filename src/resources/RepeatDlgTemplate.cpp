@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace RepeatDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {.id = kPeriodLabel, .kind = K::Static, .rect = {4, 24, 150, 10}, .textId = kPeriodText},
     {kPeriodList, K::DropDown, {4, 36, 90, 12}},
     {.id = kCountLabel, .kind = K::Static, .rect = {4, 58, 150, 10}, .textId = kCountText},

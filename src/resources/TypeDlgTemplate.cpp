@@ -13,7 +13,7 @@ using K = ControlKind;
 using namespace TypeDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     {.id = kNameLabel, .kind = K::Static, .rect = {4, 21, 30, 10}, .textId = kNameText},
     {kNameField, K::Edit, {36, 19, 102, 12}},
     {kKeyboardPicture, K::Picture, {140, 16, 18, 17}, "", kBitmapKeyboard},

@@ -12,7 +12,7 @@ using K = ControlKind;
 using namespace TypeKindDlg;
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     // Captions follow the form: types or budgets.
     {kExpenseButton, K::OwnerDraw, {26, 22, 108, 14}, "", kBitmapChoiceButton},
     {kIncomeButton, K::OwnerDraw, {26, 42, 108, 14}, "", kBitmapChoiceButton},

@@ -25,7 +25,7 @@ constexpr ControlTemplate Cell(int cell) {
 }
 
 constexpr ControlTemplate kControls[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar},
+    {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar, kStyleNoTabStop},
     Label(0),
     Label(1),
     Label(2),

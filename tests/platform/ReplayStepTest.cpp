@@ -19,13 +19,14 @@ TEST(ReplayScript, ReadsEveryStepFormAndSkipsComments) {
 {"do": "scroll", "id": 1469, "request": "pagedown"}
 {"do": "date", "id": 1003, "value": "2004-03-05"}
 {"do": "tap", "x": 40, "y": 120}
+{"do": "tab", "back": true}
 {"answer": "yes"}
 {"file": null}
 )";
     std::vector<ReplayStep> steps;
     std::string error;
     ASSERT_TRUE(ParseReplayScript(script, steps, error)) << error;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].dialog, 102);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_EQ(steps[0].index, 2);
@@ -35,9 +36,11 @@ TEST(ReplayScript, ReadsEveryStepFormAndSkipsComments) {
     EXPECT_EQ(steps[3].request, ScrollRequest::PageDown);
     EXPECT_EQ(steps[4].date, *ParseIsoDate("2004-03-05"));
     EXPECT_EQ(steps[5].x, 40);
-    EXPECT_EQ(steps[6].action, StepAction::Answer);
-    EXPECT_EQ(steps[7].action, StepAction::File);
-    EXPECT_FALSE(steps[7].file.has_value());
+    EXPECT_EQ(steps[6].action, StepAction::Tab);
+    EXPECT_TRUE(steps[6].back);
+    EXPECT_EQ(steps[7].action, StepAction::Answer);
+    EXPECT_EQ(steps[8].action, StepAction::File);
+    EXPECT_FALSE(steps[8].file.has_value());
 }
 
 struct BadLine {
@@ -55,6 +58,7 @@ TEST(ReplayScript, RejectsWrongStepsNamingTheLine) {
         {"{\"do\": \"check\", \"id\": 1, \"value\": \"yes\"}", "must be true or false"},
         {"{\"answer\": \"maybe\"}", "\"answer\" must be"},
         {"{\"do\": \"tap\"}", "needs an \"id\" or \"x\" and \"y\""},
+        {"{\"do\": \"tab\", \"back\": 1}", "\"back\" must be true or false"},
         {"not json", "line 2: not valid JSON"},
     };
     for (const BadLine& c : cases) {

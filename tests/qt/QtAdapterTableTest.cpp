@@ -19,6 +19,7 @@
 #include "platform/qt/QtComboBox.h"
 #include "platform/qt/QtDialogPage.h"
 #include "platform/qt/QtOwnerDrawWidget.h"
+#include "platform/qt/QtZoom.h"
 #include "qt/ProgramLook.h"
 #include "support/FakePlatform.h"
 
@@ -57,7 +58,7 @@ TEST(QtAdapterTable, EveryControlKindBecomesItsWidget) {
         const DialogTemplate layout{1, {0, 0, 160, 156}, "Kinds", controls};
         Dialog dialog(backend, layout);
         QtDialogPage page(
-            dialog, [](Dialog&) {}, ProgramLook(fake.platform()), nullptr);
+            dialog, [](Dialog&) {}, ProgramLook(fake.platform()), kNoZoom, nullptr);
         ASSERT_NE(AdapterFor(c.kind), nullptr);
         EXPECT_TRUE(c.isExpectedWidget(page.WidgetFor(1)));
     }

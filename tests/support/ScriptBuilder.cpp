@@ -68,6 +68,10 @@ ScriptBuilder& ScriptBuilder::Timer(int id) {
     return Step("timer", {{"id", id}});
 }
 
+ScriptBuilder& ScriptBuilder::Tab(bool back) {
+    return back ? Step("tab", {{"back", true}}) : Step("tab");
+}
+
 ScriptBuilder& ScriptBuilder::Enter() {
     return Step("enter");
 }

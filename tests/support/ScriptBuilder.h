@@ -29,6 +29,8 @@ class ScriptBuilder {
     ScriptBuilder& Scroll(int id, const std::string& request);
     ScriptBuilder& Menu(int command);
     ScriptBuilder& Timer(int id);
+    // Tab, or Shift+Tab when `back`: the replay logs the control it reaches ("focus" events).
+    ScriptBuilder& Tab(bool back = false);
     ScriptBuilder& Enter();
     ScriptBuilder& Cancel();
     // The window's close button.

@@ -43,12 +43,16 @@ struct QtTimers {
     std::map<std::pair<const Dialog*, int>, QTimer*> running;
 };
 
-QtBackend::QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* player)
+QtBackend::QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* player,
+                     QtZoomChoice zoom)
     : inputPanel_(inputPanel), player_(player),
-      window_(std::make_unique<QtDeviceWindow>(inputPanel, look)),
+      window_(std::make_unique<QtDeviceWindow>(inputPanel, look, zoom)),
       timers_(std::make_unique<QtTimers>()) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     window_->show();
+    // The keyboard goes to the window as it opens (the window system may still keep it where it
+    // is).
+    window_->activateWindow();
 }
 
 QtBackend::~QtBackend() = default;

@@ -1,5 +1,6 @@
 // The Qt 6 backend: one generic adapter that shows any dialog of the model in the 240-pixel device
-// window, with the menu bar at the bottom and the on-screen keyboard panel. No Qt type leaks out.
+// window (zoomed for the desktop), with the menu bar at the bottom and the on-screen keyboard
+// panel. No Qt type leaks out.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/ReplayPlayer.h"
 #include "platform/SystemServices.h"
 #include "platform/qt/QtLook.h"
+#include "platform/qt/QtZoom.h"
 
 namespace tb {
 
@@ -19,8 +21,10 @@ class QtBackend final : public DialogBackend, private ReplayHooks {
   public:
     // A QApplication must exist; `look` carries the program's bitmaps and regional settings.
     // With a player, dialogs play its script instead of waiting for the user, and message boxes,
-    // questions and file choosers take the script's answers.
-    QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* player = nullptr);
+    // questions and file choosers take the script's answers. `zoom` says how the window chooses
+    // its zoom (by default 100 %, nothing kept).
+    QtBackend(InputPanel& inputPanel, const QtLook& look, ReplayPlayer* player = nullptr,
+              QtZoomChoice zoom = {});
     ~QtBackend() override;
 
     int RunModal(Dialog& dialog) override;

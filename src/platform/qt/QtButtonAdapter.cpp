@@ -10,7 +10,6 @@ namespace tb {
 
 QWidget* QtButtonAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* button = new QPushButton(&page);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -42,7 +42,6 @@ QWidget* QtCheckAdapter::Create(const Control& /*control*/, QtDialogPage& page) 
     } else {
         button = new QCheckBox(&page);
     }
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -59,7 +58,7 @@ void QtCheckAdapter::Sync(const Control& control, QWidget& widget) const {
     auto& button = static_cast<QAbstractButton&>(widget);
     QString text = ToQString(control.text);
     if (control.rect.height() > kOneLineHeight)
-        text = WrapToWidth(text, button.fontMetrics(), control.rect.width() - kIndicatorWidth);
+        text = WrapToWidth(text, button.fontMetrics(), button.width() - kIndicatorWidth);
     if (button.text() != text)
         button.setText(text);
     button.setChecked(control.checked);

@@ -2,7 +2,8 @@
 #include "platform/qt/QtDateAdapter.h"
 
 #include <QCalendarWidget>
-#include <QDateEdit>
+
+#include "platform/qt/QtDateEdit.h"
 
 #include "platform/qt/QtDateFormat.h"
 #include "platform/qt/QtDialogPage.h"
@@ -27,11 +28,10 @@ LedgerDate FromQDate(const QDate& day, LedgerDate previous) {
 
 QWidget* QtDateAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     const RegionalSettings& regional = page.look().regional;
-    auto* date = new QDateEdit(&page);
+    auto* date = new QtDateEdit(&page);
     date->setCalendarPopup(true);
     date->setDisplayFormat(
         QString::fromStdString(QtDateFormat(regional.dateOrder, regional.dateSeparator)));
-    date->setFocusPolicy(Qt::NoFocus);
     return date;
 }
 

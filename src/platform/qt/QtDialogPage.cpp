@@ -6,28 +6,42 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "platform/TabOrder.h"
 #include "platform/qt/QtAdapterTable.h"
+#include "platform/qt/QtOwnerDrawWidget.h"
 #include "platform/qt/QtSurface.h"
+#include "platform/qt/QtZoom.h"
 
 namespace tb {
 
 namespace {
 
 constexpr Rgb kPopupBorder{74, 108, 156};
+// The side of a check box or radio button's box at 100 %, in pixels.
+constexpr int kIndicatorSize = 13;
 
 long long Area(const Rect& rect) {
     return static_cast<long long>(rect.width()) * rect.height();
 }
 
+// Fields, lists and dates take the focus from a click too; buttons, boxes and pictures only from
+// the keyboard, so a click on them leaves the keyboard in the field being typed.
+Qt::FocusPolicy FocusPolicyOf(const Control& control) {
+    if (!TakesFocus(control))
+        return Qt::NoFocus;
+    if (IsPressable(control) || control.IsCheckable())
+        return Qt::TabFocus;
+    return Qt::StrongFocus;
+}
+
 } // namespace
 
 QtDialogPage::QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEvent,
-                           const QtLook& look, QWidget* parent)
-    : QWidget(parent), dialog_(dialog), afterEvent_(std::move(afterEvent)), look_(look) {
-    Rect place = dialog_.rect();
-    setGeometry(QtSurface::ToQRect(place));
-    setFont(QtSurface::DialogFont(dialog_.font()));
+                           const QtLook& look, int zoom, QWidget* parent)
+    : QWidget(parent), dialog_(dialog), afterEvent_(std::move(afterEvent)), look_(look),
+      zoom_(zoom) {
     setAutoFillBackground(false);
+    // Keys reach the page when no control has the focus (a popup of buttons only).
     setFocusPolicy(Qt::StrongFocus);
     std::vector<const Control*> order;
     for (const Control& control : dialog_.controls())
@@ -38,14 +52,43 @@ QtDialogPage::QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEve
     });
     for (const Control* control : order) {
         QWidget* widget = Make(*control);
-        widget->setGeometry(QtSurface::ToQRect(control->rect));
-        if (control->style & kStyleBold) {
-            QFont bold = widget->font();
-            bold.setWeight(QFont::Bold);
-            widget->setFont(bold);
-        }
+        widget->setFocusPolicy(FocusPolicyOf(*control));
+        // The page learns which control the user moved to, by click or by key.
+        widget->installEventFilter(this);
         widget->raise();
         widgets_[control->id] = widget;
+    }
+    Layout();
+}
+
+void QtDialogPage::SetZoom(int percent) {
+    zoom_ = percent;
+    Layout();
+    // Texts wrapped to their widths are wrapped again.
+    Sync();
+}
+
+void QtDialogPage::Layout() {
+    setGeometry(ZoomRect(dialog_.rect(), zoom_));
+    setFont(WidgetFont(dialog_.font(), zoom_));
+    for (const Control& control : dialog_.controls()) {
+        QWidget* widget = WidgetFor(control.id);
+        if (!widget)
+            continue;
+        widget->setGeometry(ZoomRect(control.rect, zoom_));
+        if (control.style & kStyleBold)
+            widget->setFont(WidgetFont({dialog_.font().height, kWeightBold}, zoom_));
+        if (auto* drawn = dynamic_cast<QtOwnerDrawWidget*>(widget))
+            drawn->SetZoom(zoom_);
+        if (control.IsCheckable()) {
+            // The toolkit draws its tick boxes at one size; they grow with the window here. Its
+            // focus mark on a box is faint: the box with the keyboard is shaded as well.
+            const int box = ZoomLength(kIndicatorSize, zoom_);
+            widget->setStyleSheet(QStringLiteral("::indicator { width: %1px; height: %1px; } "
+                                                 ":focus { background-color: %2; }")
+                                      .arg(box)
+                                      .arg(QStringLiteral("#cfdcf2")));
+        }
     }
 }
 
@@ -99,8 +142,35 @@ void QtDialogPage::ApplyFocus() {
     if (focus == appliedFocus_)
         return;
     appliedFocus_ = focus;
-    if (QWidget* widget = WidgetFor(focus); widget && widget->isVisible())
+    QWidget* widget = WidgetFor(focus);
+    if (!widget || widget->isHidden())
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    // The style marks the focus only once the keyboard has moved it; a move the screen makes (or a
+    // replay's Tab) is shown as one.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void QtDialogPage::TakeKeyboard() {
+    appliedFocus_ = dialog_.focus();
+    QWidget* widget = WidgetFor(appliedFocus_);
+    if (widget && !widget->isHidden())
         widget->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool QtDialogPage::focusNextPrevChild(bool next) {
+    if (detached_)
+        return QWidget::focusNextPrevChild(next);
+    const int id = NextTabStop(dialog_, dialog_.focus(), !next);
+    QWidget* widget = WidgetFor(id);
+    if (!widget)
+        return true; // nothing to reach: the focus stays
+    dialog_.SetFocus(id);
+    appliedFocus_ = id;
+    widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void QtDialogPage::paintEvent(QPaintEvent* /*event*/) {
@@ -108,11 +178,13 @@ void QtDialogPage::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.scale(zoom_ / 100.0, zoom_ / 100.0);
     QtSurface surface(painter, look_.bitmaps);
     DialogDriver(dialog_).PaintBackground(surface);
     // Popups narrower or shorter than the screen get a frame.
+    const Rect place = dialog_.rect();
     if (height() < parentWidget()->height())
-        surface.FrameRect({0, 0, width(), height()}, kPopupBorder, 1);
+        surface.FrameRect({0, 0, place.width(), place.height()}, kPopupBorder, 1);
 }
 
 void QtDialogPage::keyPressEvent(QKeyEvent* event) {
@@ -133,7 +205,7 @@ void QtDialogPage::keyPressEvent(QKeyEvent* event) {
 }
 
 bool QtDialogPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && !detached_) {
         for (const auto& [id, widget] : widgets_) {
             if (widget == watched) {
                 dialog_.SetFocus(id);

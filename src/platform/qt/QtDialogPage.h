@@ -1,6 +1,6 @@
 // The generic page of one dialog: builds a widget per control through its kind's adapter, copies
-// the model into the widgets after every event, and delivers widget signals as DialogDriver
-// actions.
+// the model into the widgets after every event, delivers widget signals as DialogDriver actions,
+// and moves the keyboard focus in the model's Tab order.
 #pragma once
 
 #include <functional>
@@ -19,13 +19,20 @@ namespace tb {
 class QtDialogPage final : public QWidget {
   public:
     // `afterEvent` runs after every action a widget delivered to the dialog.
+    // `zoom` is the window's, in percent.
     QtDialogPage(Dialog& dialog, std::function<void(Dialog&)> afterEvent, const QtLook& look,
-                 QWidget* parent);
+                 int zoom, QWidget* parent);
 
     Dialog& dialog() { return dialog_; }
     const QtLook& look() const { return look_; }
     // Copies the model into the widgets.
     void Sync();
+    // Gives the page the keyboard: the widget of the model's focus, else the page itself, so keys
+    // never reach a page beneath it.
+    void TakeKeyboard();
+    // Places and sizes the page and its widgets, and sets their fonts, at a zoom (percent).
+    void SetZoom(int percent);
+    int zoom() const { return zoom_; }
     // The modal loop running this page, when the user drives it.
     QEventLoop* loop = nullptr;
 
@@ -42,9 +49,12 @@ class QtDialogPage final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab, from any widget of the page: the next stop of the model's order.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     QWidget* Make(const Control& control);
+    void Layout();
     bool Accepting() const { return !syncing_ && !detached_; }
     void ApplyFocus();
 
@@ -55,6 +65,7 @@ class QtDialogPage final : public QWidget {
     bool syncing_ = false;
     bool detached_ = false;
     int appliedFocus_ = kNoFocus;
+    int zoom_;
 };
 
 } // namespace tb

@@ -1,6 +1,10 @@
 // Drop-down lists as QtComboBox.
 #include "platform/qt/QtDropDownAdapter.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/qt/QtComboBox.h"
@@ -9,9 +13,28 @@
 
 namespace tb {
 
+namespace {
+
+// Room in the open list beside the text of an entry: its margins and a scroll bar.
+constexpr int kListMargins = 16;
+
+// The open list shows the field's font (it is a window of its own, which takes no font from the
+// field) and is as wide as its longest entry, however narrow the closed field.
+void OpenWideEnough(QComboBox& combo) {
+    QAbstractItemView* list = combo.view();
+    if (list->font() != combo.font())
+        list->setFont(combo.font());
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(widest + kListMargins + scrollBar);
+}
+
+} // namespace
+
 QWidget* QtDropDownAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* combo = new QtComboBox(&page);
-    combo->setFocusPolicy(Qt::NoFocus);
     return combo;
 }
 
@@ -38,6 +61,7 @@ void QtDropDownAdapter::Sync(const Control& control, QWidget& widget) const {
         combo.clear();
         combo.addItems(items);
     }
+    OpenWideEnough(combo);
     combo.setPlaceholderText(ToQString(control.text));
     combo.setCurrentIndex(control.selection);
 }

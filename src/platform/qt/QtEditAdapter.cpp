@@ -26,8 +26,6 @@ QWidget* QtEditAdapter::Create(const Control& control, QtDialogPage& page) const
 
 void QtEditAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) const {
     auto* edit = static_cast<QLineEdit*>(&widget);
-    // The page learns which field the user moved to.
-    edit->installEventFilter(&page);
     QObject::connect(
         edit, &QLineEdit::textEdited, &page, [page = &page, id, edit](const QString& text) {
             int caret = edit->cursorPosition();
@@ -39,9 +37,13 @@ void QtEditAdapter::Sync(const Control& control, QWidget& widget) const {
     auto& edit = static_cast<QLineEdit&>(widget);
     edit.setMaxLength(control.textLimit > 0 ? control.textLimit : kMaximumLength);
     QString text = ToQString(control.text);
-    if (edit.text() != text)
+    if (edit.text() != text) {
         edit.setText(text);
-    edit.setCursorPosition(control.caret);
+        edit.setCursorPosition(control.caret);
+    } else if (!edit.hasSelectedText() && edit.cursorPosition() != control.caret) {
+        // Text selected by Tab stays selected, so typing replaces it.
+        edit.setCursorPosition(control.caret);
+    }
     SetTextColor(edit, control.textColor);
 }
 

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtZoom.h"
+
 namespace tb {
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr const char* kRows[] = {"1234567890-", "qwertyuiop", "asdfghjkl", "zxcvbnm,."};
 constexpr int kSpaceStretch = 3;
 constexpr int kKeyHeight = 18;
+constexpr int kMargin = 2;
+constexpr int kGap = 1;
 
 } // namespace
 
@@ -24,21 +28,17 @@ QtKeyboardPanel::QtKeyboardPanel(QWidget* parent) : QWidget(parent) {
     shade.setColor(QPalette::Window, QColor(200, 214, 234));
     setPalette(shade);
     auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(2, 2, 2, 2);
-    rows->setSpacing(1);
     auto addKey = [this](QHBoxLayout* row, const QString& label, int key, const QString& text,
                          int stretch = 1) {
         auto* button = new QToolButton(this);
         button->setText(label);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(kKeyHeight);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QToolButton::clicked, this, [this, key, text] { Type(key, text); });
         row->addWidget(button, stretch);
     };
     for (int index = 0; index < 4; ++index) {
         auto* row = new QHBoxLayout;
-        row->setSpacing(1);
         for (QChar c : QString(kRows[index]))
             addKey(row, QString(c), QKeySequence(QString(c).toUpper())[0].key(), QString(c));
         if (index == 2)
@@ -47,6 +47,21 @@ QtKeyboardPanel::QtKeyboardPanel(QWidget* parent) : QWidget(parent) {
             addKey(row, QStringLiteral("space"), Qt::Key_Space, QStringLiteral(" "), kSpaceStretch);
         rows->addLayout(row);
     }
+    SetZoom(kNoZoom);
+}
+
+void QtKeyboardPanel::SetZoom(int percent) {
+    const int margin = ZoomLength(kMargin, percent);
+    const int gap = ZoomLength(kGap, percent);
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    rows->setContentsMargins(margin, margin, margin, margin);
+    rows->setSpacing(gap);
+    for (int index = 0; index < rows->count(); ++index) {
+        if (QLayout* row = rows->itemAt(index)->layout())
+            row->setSpacing(gap);
+    }
+    for (QToolButton* key : findChildren<QToolButton*>())
+        key->setFixedHeight(ZoomLength(kKeyHeight, percent));
 }
 
 void QtKeyboardPanel::Type(int key, const QString& text) {

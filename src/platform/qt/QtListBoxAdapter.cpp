@@ -12,15 +12,19 @@ namespace tb {
 QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* list = new QListWidget(&page);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setFocusPolicy(Qt::NoFocus);
     return list;
 }
 
 void QtListBoxAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) const {
     auto* list = static_cast<QListWidget*>(&widget);
-    QObject::connect(list, &QListWidget::currentRowChanged, &page, [page = &page, id](int row) {
-        if (row >= 0)
-            page->Deliver([&](DialogDriver& d) { return d.Select(id, row); });
+    // A selected row, not the current one: the keyboard entering the list makes its first row
+    // current without choosing it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &page, [page = &page, id, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (selected.size() != 1)
+            return;
+        const int row = list->row(selected.front());
+        page->Deliver([&](DialogDriver& d) { return d.Select(id, row); });
     });
     // Scrolling the list is no event of the dialog; the model only remembers the first row.
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, &page,

@@ -36,7 +36,6 @@ std::optional<ScrollRequest> RequestOf(int action) {
 
 QWidget* QtScrollBarAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* bar = new QScrollBar(Qt::Vertical, &page);
-    bar->setFocusPolicy(Qt::NoFocus);
     return bar;
 }
 
