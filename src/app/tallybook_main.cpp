@@ -24,6 +24,7 @@
 #include "resources/Bitmaps.h"
 #include "resources/Menu142.h"
 #include "resources/ResourceBitmapPainter.h"
+#include "strings/ProgramVersion.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ int Replay(const Options& options, tb::SystemPlatform& system, int argc, char** 
 int main(int argc, char** argv) {
     CLI::App cli{"Tallybook, a personal bank-account and budget manager"};
     Options options;
+    cli.set_version_flag("--version", tb::kProgramNameAndVersion);
     cli.add_option("--replay", options.replay,
                    "Run on the scripted backend, playing a JSON Lines script, and log to stdout");
     cli.add_option("--root", options.root, "Keep documents, program files and registry under DIR");

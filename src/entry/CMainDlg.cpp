@@ -18,6 +18,8 @@
 #include "ledger/RecordText.h"
 #include "resources/Bitmaps.h"
 #include "resources/MainDlgTemplate.h"
+#include "resources/HelpFile.h"
+#include "strings/ProgramVersion.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
@@ -27,7 +29,6 @@ using namespace MainDlg;
 
 namespace {
 
-constexpr const char* kVersionText = "Tallybook 1.0.18";
 // Longer amount texts would pass the float's precision; the field takes no more.
 
 constexpr const char* kStoreBeforeClosingQuestion =
@@ -316,7 +317,7 @@ void CMainDlg::ShowRepetition() {
 // --- Fields --------------------------------------------------------------------------------
 
 bool CMainDlg::OnEditChange(int id) {
-    return id != kAmountField || AcceptAmountEdit(*this, app_, kAmountField);
+    return id != kAmountField || AcceptOperationAmountEdit(*this, app_, kAmountField);
 }
 
 void CMainDlg::OnDateClosed(int id) {
@@ -351,8 +352,11 @@ void CMainDlg::OnCommand(int id) {
         OnSecurity();
         break;
     case kCmdAbout:
-        MessageBox(kVersionText);
+        MessageBox(kProgramNameAndVersion);
         break;
+    case kCmdHelpManual:
+        ShowHelp(platform(), kHelpTopicMainContents);
+        return;
     case kCmdAccounts:
         if (accounts_.Edit(AccountEditor()))
             AfterAccountsEdited();

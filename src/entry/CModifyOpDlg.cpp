@@ -5,6 +5,7 @@
 
 #include "entry/CRepeatDlg.h"
 #include "entry/MainForm.h"
+#include "frame/AmountField.h"
 #include "frame/TableNames.h"
 #include "ledger/Amounts.h"
 #include "ledger/LedgerCalendar.h"
@@ -144,7 +145,7 @@ void CModifyOpDlg::OnAccountChange() {
 }
 
 bool CModifyOpDlg::OnEditChange(int id) {
-    return id != kAmountField || app_.IsAmountText(Text(kAmountField));
+    return id != kAmountField || AcceptOperationAmountEdit(*this, app_, kAmountField);
 }
 
 void CModifyOpDlg::OnDateClosed(int id) {

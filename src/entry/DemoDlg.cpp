@@ -5,6 +5,7 @@
 
 #include "resources/Bitmaps.h"
 #include "resources/DialogTemplates.h"
+#include "strings/ProgramVersion.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 
@@ -21,9 +22,9 @@ constexpr int kMemoLimit = 59;
 constexpr int kAmountLimit = 10;
 constexpr int kRowHeight = 13;
 
-constexpr const char* kVersionText = "Tallybook 1.0.18";
+constexpr const char* kVersionText = kProgramNameAndVersion;
 constexpr const char* kFutureDateText = "Cette date est dans le futur.";
-constexpr const char* kDemoFilter = "Fichier Tallybook|*.tbk||";
+constexpr const char* kDemoFilter = "Tallybook file|*.tbk||";
 
 constexpr const char* kAccounts[] = {"Compte courant", "Livret A", "Carte"};
 constexpr const char* kCurrencies[] = {"Euro",         "Dollar US", "Livre",

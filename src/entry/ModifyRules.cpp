@@ -51,6 +51,10 @@ ModifiedOperation ApplyModifyForm(const CTallyApp& app, const OperationRecord& w
 
     const std::optional<Amount> amount =
         form.amountText.empty() ? std::nullopt : app.ParseAmount(form.amountText);
+    if (!amount && !form.amountText.empty()) {
+        modified.refusal = EntryFaultMessage(EntryFault::UnholdableAmount);
+        return modified;
+    }
     if (!amount || *amount <= 0) {
         modified.refusal = EntryFaultMessage(EntryFault::Amount);
         return modified;

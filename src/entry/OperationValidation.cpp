@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kFormerDateText = 32793;
 constexpr int kInvalidAmountText = 32810;
+constexpr int kUnholdableAmountText = 33091;
 constexpr int kNoTypeText = 32809;
 // A numbered mode takes over the cheque number the expense's memo starts with. The
 // counter is only a proposal for the next cheque: a failed write loses nothing entered.
@@ -99,6 +100,8 @@ BuiltOperation BuildOperation(CTallyApp& app, const EntryForm& form) {
 
     if (!dateAllowed)
         built.fault = EntryFault::Date;
+    else if (!amount)
+        built.fault = form.amountText.empty() ? EntryFault::Amount : EntryFault::UnholdableAmount;
     else if (!amountGiven)
         built.fault = EntryFault::Amount;
     else if (!typeChosen)
@@ -112,6 +115,8 @@ int EntryFaultMessage(EntryFault fault) {
         return kFormerDateText;
     case EntryFault::Amount:
         return kInvalidAmountText;
+    case EntryFault::UnholdableAmount:
+        return kUnholdableAmountText;
     case EntryFault::Type:
         return kNoTypeText;
     case EntryFault::None:

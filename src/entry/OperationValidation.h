@@ -29,7 +29,7 @@ struct EntryForm {
 };
 
 // The check that failed, in the priority of the single message shown.
-enum class EntryFault { None, Date, Amount, Type };
+enum class EntryFault { None, Date, Amount, UnholdableAmount, Type };
 
 struct BuiltOperation {
     OperationRecord record{};

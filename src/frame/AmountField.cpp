@@ -5,10 +5,12 @@
 
 namespace tb {
 
-bool AcceptAmountEdit(Dialog& dialog, const CTallyApp& app, int fieldId) {
+namespace {
+
+bool AcceptEdit(Dialog& dialog, const CTallyApp& app, int fieldId, bool checkValue) {
     const std::string typed = dialog.Text(fieldId);
     const std::string text = WithDecimalSymbol(typed, app.regional());
-    if (!app.IsAmountText(text))
+    if (!(checkValue ? app.IsAmountText(text) : IsAmountSyntax(text, app.regional())))
         return false;
     if (text != typed) {
         // One character for another: the caret stays where the user typed.
@@ -19,6 +21,16 @@ bool AcceptAmountEdit(Dialog& dialog, const CTallyApp& app, int fieldId) {
             changed->caret = caret;
     }
     return true;
+}
+
+} // namespace
+
+bool AcceptAmountEdit(Dialog& dialog, const CTallyApp& app, int fieldId) {
+    return AcceptEdit(dialog, app, fieldId, true);
+}
+
+bool AcceptOperationAmountEdit(Dialog& dialog, const CTallyApp& app, int fieldId) {
+    return AcceptEdit(dialog, app, fieldId, false);
 }
 
 } // namespace tb

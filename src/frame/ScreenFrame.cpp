@@ -52,8 +52,7 @@ void DrawSkinButton(DrawItem& item, int bitmapId, const std::string& text, int d
     item.surface.Restore();
 }
 
-void ShowHelp(Platform& platform, int topicId) {
-    const char* topic = LoadString(topicId == 0 ? kDefaultHelpTopic : topicId);
+void ShowHelp(Platform& platform, std::string_view topic) {
     platform.process.Start(kHelpViewer, HelpTopicUrl(platform.folders.program, topic));
 }
 
@@ -158,7 +157,7 @@ void ScreenFrame::OnDrawItem(DrawItem& item) {
 }
 
 void ScreenFrame::OnHelp() {
-    ShowHelp(platform_, 0);
+    ShowHelp(platform_, HelpTopicOfDialog(id()));
 }
 
 } // namespace tb

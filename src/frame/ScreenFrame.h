@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -12,7 +13,6 @@
 
 namespace tb {
 
-inline constexpr int kDefaultHelpTopic = 33033; // "Main_Contents"
 inline constexpr const char* kHelpViewer = "xdg-open";
 inline constexpr int kTitleCaptionDy = -2;
 
@@ -23,9 +23,9 @@ void DrawSkinButton(DrawItem& item, int bitmapId, int textId, int dx, int dy, in
 void DrawSkinButton(DrawItem& item, int bitmapId, const std::string& text, int dx, int dy,
                     int weight);
 
-// Starts the help viewer on the installed manual at the topic named by string topicId (the
-// default topic when 0); a viewer that fails to start is ignored.
-void ShowHelp(Platform& platform, int topicId);
+// Starts the help viewer on the installed manual at the section `topic`; a viewer that fails to
+// start is ignored.
+void ShowHelp(Platform& platform, std::string_view topic);
 
 // Shows the on-screen keyboard when hidden, hides it when shown; nothing when the state cannot
 // be read.
@@ -42,7 +42,7 @@ MenuBar MenuBarFrom(const std::vector<MenuItem>& menus);
 // The base of every screen: loads the template's texts from the string table, draws the title
 // bar and the owner-drawn buttons with the captions their template names (OK and Cancel have
 // theirs by default), maps kControlOk and kControlCancel to OnOK and OnCancel, raises the
-// keyboard from keyboard pictures and answers help with the default topic.
+// keyboard from keyboard pictures and answers help with the manual's section for the screen.
 class ScreenFrame : public Dialog {
   public:
     ScreenFrame(DialogBackend& backend, Platform& platform, const DialogTemplate& layout);

@@ -30,7 +30,7 @@ bool HoldsToTheCent(double value) {
 
 } // namespace
 
-bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
+bool IsAmountSyntax(std::string_view utf8, const RegionalSettings& regional) {
     if (utf8.size() > static_cast<std::size_t>(kAmountTextLimit))
         return false;
     bool seenDecimal = false;
@@ -41,7 +41,11 @@ bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
             return false;
         seenDecimal = true;
     }
-    return ParseAmount(utf8, regional).has_value();
+    return true;
+}
+
+bool IsAmountText(std::string_view utf8, const RegionalSettings& regional) {
+    return IsAmountSyntax(utf8, regional) && ParseAmount(utf8, regional).has_value();
 }
 
 std::string WithDecimalSymbol(std::string_view text, const RegionalSettings& regional) {

@@ -13,8 +13,10 @@ namespace tb {
 // Most characters an amount field takes.
 inline constexpr int kAmountTextLimit = 10;
 
-// The rule of every amount field: at most kAmountTextLimit characters, digits and at most one
-// decimal symbol, and a value ParseAmount takes; an empty text passes (amount fields accept it).
+// How an amount looks as it is typed: at most kAmountTextLimit characters, digits and at most one
+// decimal symbol; an empty text passes (amount fields accept it).
+bool IsAmountSyntax(std::string_view utf8, const RegionalSettings& regional);
+// The rule of every amount field: IsAmountSyntax, and a value ParseAmount takes.
 bool IsAmountText(std::string_view utf8, const RegionalSettings& regional);
 // Typed text with both decimal keys, "," and ".", read as the device's decimal symbol: a desktop
 // user types either one, whatever the regional settings say.

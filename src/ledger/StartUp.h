@@ -15,7 +15,7 @@ inline constexpr const char* kDataFileValue = "DataFile";
 inline constexpr const char* kDefaultLedgerName = "TallyBase";
 inline constexpr const char* kLedgerExtension = "tbk";
 inline constexpr const char* kWorkingCopyExtension = "tmp";
-inline constexpr const char* kLedgerFileFilter = "Fichier Tallybook|*.tbk||";
+inline constexpr const char* kLedgerFileFilter = "Tallybook file|*.tbk||";
 
 // First-install screen choices.
 inline constexpr int kChoiceFirstInstall = 1;

@@ -29,7 +29,7 @@ class DialogBackend {
     virtual ~DialogBackend() = default;
     // Shows the dialog and returns when it has ended, with its result.
     virtual int RunModal(Dialog& dialog) = 0;
-    // The one modeless popup ("Your PDA is calculating"): a borderless box of 140 x 28 pixels at
+    // The one modeless popup ("Tallybook is calculating"): a borderless box of 140 x 28 pixels at
     // x 50, y 140 with one centred text, on top of every window and without parent. Showing it
     // again replaces the text; hiding it when hidden does nothing.
     virtual void ShowWaitPopup(const std::string& text) = 0;

@@ -9,7 +9,7 @@
 
 namespace tb {
 
-// Causes reported by a failed open or create ("Code erreur"); the numbers are shown to the user.
+// Causes reported by a failed open or create ("Error code"); the numbers are shown to the user.
 enum class FileCause : int {
     None = 0,
     Generic = 1,

@@ -4,7 +4,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
+
+#include "resources/ids/AccountDlgIds.h"
+#include "resources/ids/BankFeesDlgIds.h"
+#include "resources/ids/CurrencyRatesDlgIds.h"
+#include "resources/ids/DelayedPaymentDlgIds.h"
+#include "resources/ids/DuePromptDlgIds.h"
+#include "resources/ids/ExportDlgIds.h"
+#include "resources/ids/FirstInstallDlgIds.h"
+#include "resources/ids/HistoryLengthDlgIds.h"
+#include "resources/ids/ListEditDlgIds.h"
+#include "resources/ids/MainDlgIds.h"
+#include "resources/ids/ModeDlgIds.h"
+#include "resources/ids/ModifyOpDlgIds.h"
+#include "resources/ids/PasswordDlgIds.h"
+#include "resources/ids/PersonalizeDlgIds.h"
+#include "resources/ids/QuickPopupDlgIds.h"
+#include "resources/ids/RepeatDlgIds.h"
+#include "resources/ids/RepeatListDlgIds.h"
+#include "resources/ids/SecurityDlgIds.h"
+#include "resources/ids/TypeDlgIds.h"
+#include "resources/ids/TypeKindDlgIds.h"
+#include "resources/ids/VariationDlgIds.h"
 
 namespace tb {
 
@@ -36,6 +59,38 @@ std::string PercentEncodePath(std::string_view path) {
     }
     return encoded;
 }
+
+// The section each screen's help opens. The review screens are listed by their dialog numbers
+// ahead of their id headers, so that help finds its section the day they come.
+constexpr std::pair<int, const char*> kTopicsByDialog[] = {
+    {MainDlg::kDialog, kHelpTopicMainScreen},
+    {FirstInstallDlg::kDialog, kHelpTopicFirstStart},
+    {RepeatDlg::kDialog, kHelpTopicRepeat},
+    {RepeatListDlg::kDialog, kHelpTopicRepeatList},
+    {ModifyOpDlg::kDialog, kHelpTopicModify},
+    {ListEditDlg::kDialog, kHelpTopicLists},
+    {AccountDlg::kDialog, kHelpTopicAccount},
+    {ModeDlg::kDialog, kHelpTopicMode},
+    {TypeDlg::kDialog, kHelpTopicType},
+    {TypeKindDlg::kDialog, kHelpTopicType},
+    {VariationDlg::kDialog, kHelpTopicBudget},
+    {DuePromptDlg::kDialog, kHelpTopicPrompts},
+    {QuickPopupDlg::kDialog, kHelpTopicPrompts},
+    {137, kHelpTopicEditList}, // the edit list
+    {152, kHelpTopicEditList}, // its selection by symbol
+    {138, kHelpTopicHistory},
+    {139, kHelpTopicTotals},
+    {140, kHelpTopicRecap},
+    {195, kHelpTopicChart},
+    {ExportDlg::kDialog, kHelpTopicExport},
+    {PersonalizeDlg::kDialog, kHelpTopicPersonalize},
+    {DelayedPaymentDlg::kDialog, kHelpTopicDelayedPayment},
+    {BankFeesDlg::kDialog, kHelpTopicBankingFees},
+    {HistoryLengthDlg::kDialog, kHelpTopicHistoryLength},
+    {CurrencyRatesDlg::kDialog, kHelpTopicCurrencyConversion},
+    {SecurityDlg::kDialog, kHelpTopicSecurity},
+    {PasswordDlg::kDialog, kHelpTopicSecurity},
+};
 
 // True when the file at path holds exactly text; a missing or unreadable file does not.
 bool HoldsExactly(FileSystem& files, const std::string& path, const std::string& text) {
@@ -76,6 +131,14 @@ bool InstallHelpFile(FileSystem& files, const std::string& programFolder) {
     if (!files.CreateFolder(programFolder))
         return false;
     return ReplaceFileAtomically(files, path, text.data(), text.size());
+}
+
+std::string_view HelpTopicOfDialog(int dialogId) {
+    for (const auto& [dialog, topic] : kTopicsByDialog) {
+        if (dialog == dialogId)
+            return topic;
+    }
+    return kHelpTopicMainContents;
 }
 
 } // namespace tb

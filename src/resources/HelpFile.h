@@ -87,6 +87,9 @@ inline constexpr std::array kHelpTopics = {
     kHelpTopicMessages,
 };
 
+// The manual's section for the screen of dialog `dialogId`; the contents for a screen without one.
+std::string_view HelpTopicOfDialog(int dialogId);
+
 // The manual as built into the program (UTF-8 HTML).
 const std::string& HelpFileText();
 

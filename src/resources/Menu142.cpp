@@ -1,4 +1,4 @@
-// Menu 142 as data: the "Import/Export" and "Options" menus of the main screen.
+// Menu 142 as data: the "Import/Export", "Options" and "Help" menus of the main screen.
 #include "resources/Menu142.h"
 
 #include <utility>
@@ -49,9 +49,13 @@ const std::vector<MenuItem>& MainMenu() {
                   Item(kCmdCurrencyConversion, "Currency conversion"),
                   Item(kCmdBankingFees, "Banking fees"),
                   Item(kCmdHistoryLength, "History"),
-                  Item(kCmdIrSynchronisation, "IR Synchronisation"),
+                  Item(kCmdIrSynchronisation, "Synchronisation"),
                   Item(kCmdSecurity, "Security"),
                   Item(kCmdAbout, "About Tallybook..."),
+              }),
+        Popup("Help",
+              {
+                  Item(kCmdHelpManual, "Manual (F1)"),
               }),
     };
     return menu;

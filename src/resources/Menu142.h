@@ -1,4 +1,4 @@
-// Menu 142: the main screen's menu bar, its two menus and the command ids they report.
+// Menu 142: the main screen's menu bar, its menus and the command ids they report.
 #pragma once
 
 #include <vector>
@@ -23,6 +23,8 @@ inline constexpr int kCmdBudgets = 32796;
 inline constexpr int kCmdAccounts = 32797;
 inline constexpr int kCmdTypes = 32798;
 inline constexpr int kCmdModes = 32799;
+// The desktop's own: the manual from the menu bar, beside F1.
+inline constexpr int kCmdHelpManual = 32825;
 
 // One entry of a menu bar. A top-level menu has a caption and children but no command; a
 // separator has neither caption nor command; an item has both.

@@ -11,8 +11,8 @@ namespace tb {
 namespace {
 
 constexpr const char* kUnableToOpenText = "Unable to open file.";
-constexpr const char* kOpenErrorFormat = "%s: %s\nCode erreur: K %d";
-constexpr const char* kCreateErrorFormat = "%s: %s\nCode erreur: H %d";
+constexpr const char* kOpenErrorFormat = "%s: %s\nError code: K %d";
+constexpr const char* kCreateErrorFormat = "%s: %s\nError code: H %d";
 constexpr const char* kCompactionExtension = ".tmp";
 
 std::string BaseName(const std::string& path) {

@@ -50,6 +50,8 @@ inline constexpr int kBankFeeTypeName = 32885;  // the expense type that receive
 // Messages.
 inline constexpr int kFormerDateText = 32793;
 inline constexpr int kNoTypeText = 32809;
+// An amount a ledger record cannot keep to the cent.
+inline constexpr int kUnholdableAmountText = 33091;
 inline constexpr int kWaitText = 33029;
 
 } // namespace tb

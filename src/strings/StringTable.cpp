@@ -54,12 +54,12 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32894, "Back"},
     {32807, "Delete"},
     {33033, "Main_Contents"},
-    {33029, "Your PDA is calculating"},
+    {33029, "Tallybook is calculating"},
     // First-install screen
     // The product name, in the first-install title bar.
     {32783, "Tallybook"},
     {33080, "If you install TALLYBOOK for the first time, click here."},
-    {33081, "If it is a re-installation of TALLYBOOK and :"},
+    {33081, "If it is a re-installation of TALLYBOOK and:"},
     {33082, "You want your previous data back, click here."},
     {33083, "You don't want your previous data back, click here."},
     // Names of the first rows of a new ledger: modes, expense types, income types
@@ -101,7 +101,8 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32821, "Edit"},
     {32823, "Totals"},
     {32822, "History"},
-    {32818, "You have to define a password first.\nGo to Start Menu/Settings/Password."},
+    {32818, "You have to define a password first.\nSet the device password with: tallybook "
+            "--set-device-password"},
     {33026, "To operate a transfer, you must have at least two accounts.\nDo you want to create a "
             "new account?"},
     {32793, "You cannot impose a former date to the history or creation of the account. However, "
@@ -114,7 +115,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {33075, "Default mode"},
     {33076, "Overdraft Alert"},
     {33077, "Operation Alert"},
-    {32959, "IR Synchronisation"},
+    {32959, "Synchronisation"},
     // Settings: delayed payment
     {32857, "Delayed payment"},
     {33071, "Delayed until"},
@@ -128,15 +129,15 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32888, "If less than"},
     {33032, "The form is not correctly completed. Please read the Help for more information."},
     // Settings: history length, currency conversion
-    {32890, "I will keep in my PDA"},
+    {32890, "I will keep in Tallybook"},
     {32891, "of detailed archives."},
     {32884, "Currency conversion"},
     // Settings: security and password popup
     {32960, "Security"},
     {33035, "Locking"},
     {33044, "TALLYBOOK behaviour is now different.\nYou still can enter operations (this way you "
-            "don't lose time entering an operation).\nOn the other hand you wil have to enter the "
-            "password of your PDA to access your private data (Totals, Edit, ... buttons)."},
+            "don't lose time entering an operation).\nOn the other hand you will have to enter the "
+            "device password to access your private data (Totals, Edit, ... buttons)."},
     {33034, "Please enter your password"},
     {32819, "Incorrect Password!"},
     // Repetition settings and repeat list
@@ -178,7 +179,9 @@ constexpr StringEntry kEntriesByScreen[] = {
     // Operation validation
     {32810, "Please enter a valid amount."},
     {32809, "Select a type for your operation."},
-    {32811, "You haver overpassed the limit for this account."},
+    {32811, "You have exceeded the limit for this account."},
+    // The desktop's own: an amount a ledger record cannot keep to the cent.
+    {33091, "Tallybook cannot keep this amount to the cent. Please enter a smaller amount."},
     // Account and mode screens
     {32882, "Name"},
     {32880, "Most used mode on this account"},
@@ -186,7 +189,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32866, "Initial Balance on"},
     {32881, "Creation date"},
     {32878, "Add"},
-    {32868, "1Current Account"},
+    {32868, "Current Account"},
     {32867, "Before using TALLYBOOK, you have to create an account."},
     {32842, "A new account has to start in the last 12 months."},
     {32883, "You have to assign a name for your account."},
@@ -212,7 +215,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32801, "Reconciled"},
     {32802, "Effective, to come"},
     {32803, "Effective, reconciled"},
-    {33005, "It is impossible to modify a non effective operation expect in the \"Repeat\" box."},
+    {33005, "It is impossible to modify a non effective operation except in the \"Repeat\" box."},
     {33041, "No operation corresponding to this choice. Tallybook cannot activate the automatic "
             "checking."},
     // Totals
@@ -230,7 +233,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {33006, "You have to have at least one operation in order to use this function."},
     {33016, "The end of period date must be different from the starting date to follow up the "
             "evolution by type."},
-    {33037, "The analyse period cannot exceed the History (You can modify the history by the "
+    {33037, "The analysis period cannot exceed the History (You can modify the history by the "
             "\"Options\" menu)."},
     // Chart and budget view
     {33011, "Pile"},
@@ -263,15 +266,15 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32898, "Already has an import profile."},
     {32899, "Doesn't have an import profile yet."},
     {32900, "What is the type of the file to import?\nTo know the type of the file of your bank, "
-            "look at his extansion : \".CSV\", \".QIF\", \".OFX\", ..."},
+            "look at its extension: \".CSV\", \".QIF\", \".OFX\", ..."},
     {32901, "If your Bank offers another format than CSV or TSV, convert your data into CSV format "
-            "using Excel."},
+            "using a spreadsheet."},
     {32902, "Select date format:"},
     {32903, "Select the separator used by your bank to separate the columns (or informations)."},
-    {32911, "To know which separator to choose, open your banking file with the wordpad, and look "
+    {32911, "To know which separator to choose, open your banking file with a text editor, and look "
             "what the information is separated by."},
     {32967, "The date format is habitually the one which is used in your country. You can check "
-            "this by opening your file with Wordpad."},
+            "this by opening your file with a text editor."},
     {32914, "DD-month"},
     {32915, "YYYYMMDD"},
     {32906, "What do you want to import every time?"},
@@ -282,14 +285,13 @@ constexpr StringEntry kEntriesByScreen[] = {
     {32910, "Congratulations ! TALLYBOOK can now import your files on this account.\n\nDo you want "
             "to generalize this profile to all your accounts?"},
     {33085, "In order to download files to import from the website of your bank:"},
-    {33086, "\n\n- if you can connect your PDA directly to the web: launch your PDA web browser, "
-            "download your account statement from the website of your bank and save it in \\My "
-            "Documents\\Tallybook\\Files to import. Then launch TALLYBOOK, and click \"IMPORT\"."},
-    {33087, "IMPORTANT: If the website of your bank is still not designed for dirct downloading "
-            "from a PDA, follow this alternate process:"},
-    {33088, "\n\n- or if your PDA is not online, launch the web browser of your desktop PC, "
-            "download your account statement from the website of your bank and save it in \\My "
-            "Documents\\Tallybook\\Files to import. Then launch TALLYBOOK, and click \"IMPORT\"."},
+    {33086, "\n\n- launch your web browser, download your account statement from the website of "
+            "your bank and save it in the folder \"files to import\" of your Tallybook documents "
+            "folder (~/Documents/Tallybook/files to import). Then click \"Import\" in Tallybook."},
+    {33087, "IMPORTANT: If the website of your bank offers no file to download, ask your bank "
+            "which formats it offers: Tallybook reads CSV, TSV, QIF and OFX files."},
+    {33088, "\n\n- if the statement was downloaded on another computer, copy it into the same "
+            "folder, then click \"Import\" in Tallybook."},
     {32927, "Show in your spreadsheet your CSV bank account data edited by your bank. Use these "
             "menu to reproduce the columns order and close your spreadsheet."},
     // The CSV column roles, by role number 0..7: 32918, 32919, 32920, 32922, 32923, 32926,
@@ -307,7 +309,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     // Import run
     {32934, "Import"},
     {32931, "Assign an account for each imported file."},
-    {32933, "No profile was saved on this Pocket PC. Do you wish to create one immediately?"},
+    {32933, "No profile was saved in Tallybook. Do you wish to create one immediately?"},
     {32932, "No file to import in the %s directory."},
     {32935, "The imported file %s is empty, or its profile in BRIGHTFOLD MANAGER is wrong, please "
             "verify!"},
@@ -346,8 +348,7 @@ constexpr StringEntry kEntriesByScreen[] = {
     {33025, "No server found."},
     {33023, "Tallybook couldn't set an account for all the operations."},
     // Desktop setup program
-    {135,
-     "ActiveSync introuvable. Installez ActiveSync et recommencez l'installation de TALLYBOOK."},
+    {135, "Tallybook could not be installed. Run the installation again."},
 };
 
 constexpr bool ById(const StringEntry& a, const StringEntry& b) {

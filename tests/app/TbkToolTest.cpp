@@ -346,7 +346,7 @@ TEST_F(TbkTool, RejectsBadDatesAndMissingFiles) {
     EXPECT_NE(Tbk({"--now", "2004-02-30", "check", Path("x")}).status, 0);
     Result missing = Run({"dump", Path("missing.tbk")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("Code erreur: K 2"), std::string::npos);
+    EXPECT_NE(missing.err.find("Error code: K 2"), std::string::npos);
 }
 
 TEST_F(TbkTool, MaintainRefusesADamagedOrFullLedgerAndChangesNothing) {

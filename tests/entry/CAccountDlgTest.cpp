@@ -28,12 +28,12 @@ class AccountDlgTest : public LedgerScreenFixture {
 };
 
 TEST_F(AccountDlgTest, FirstRunTellsWhyHidesCancelAndCannotBeLeftWithoutAnAccount) {
-    EXPECT_EQ(Run(0, "1Current Account",
+    EXPECT_EQ(Run(0, "Current Account",
                   ScriptBuilder()
                       .AnswerOk()
                       .On(AccountDlg::kDialog)
                       .Expect(kControlCancel, {{"visible", false}})
-                      .Expect(AccountDlg::kNameField, {{"text", "1Current Account"}})
+                      .Expect(AccountDlg::kNameField, {{"text", "Current Account"}})
                       .Cancel()
                       .Type(AccountDlg::kBalanceField, "20")
                       .Click(kControlOk),

@@ -94,7 +94,7 @@ TEST_F(ListEditDlgTest, DeletingAnExpenseTypeOfATransferHalfDeletesBothHalves) {
     EXPECT_EQ(app.counts().expenseTypes, 15u);
     auto waits = ui.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
-    EXPECT_EQ(waits[0]["text"], "Your PDA is calculating");
+    EXPECT_EQ(waits[0]["text"], "Tallybook is calculating");
     EXPECT_EQ(waits[1]["shown"], false);
     EXPECT_EQ(ui.Events("question")[0]["text"],
               "This action will erase all the operations associated to this type\nDo you want "

@@ -31,7 +31,7 @@ TEST_F(CMainDlgTest, FirstRunOpensTheAccountScreenBeforeTheForm) {
             .Enter()
             .On(MainDlg::kDialog)
             .Expect(MainDlg::kAccountList,
-                    {{"items", {"1Current Account", "-Modify-"}}, {"index", 0}})
+                    {{"items", {"Current Account", "-Modify-"}}, {"index", 0}})
             .Close());
     EXPECT_THAT(Opened(), ElementsAre(MainDlg::kDialog, AccountDlg::kDialog));
     EXPECT_THAT(Texts("message"), ElementsAre(LoadString(AccountDlg::kFirstRunMessage)));
@@ -188,9 +188,10 @@ TEST_F(CMainDlgTest, AmountFieldRefusesASecondSeparatorALetterOrAMinus) {
             .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
             .Type(MainDlg::kAmountField, "-3")
             .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
-            // Cut to ten characters, then refused: beyond what a float keeps to the cent.
+            // Cut to ten characters and kept, though beyond what a float keeps to the cent: OK
+            // refuses it with its own message.
             .Type(MainDlg::kAmountField, "12345678901234")
-            .Expect(MainDlg::kAmountField, {{"text", "12.5"}})
+            .Expect(MainDlg::kAmountField, {{"text", "1234567890"}})
             .Type(MainDlg::kAmountField, "000001234567")
             .Expect(MainDlg::kAmountField, {{"text", "0000012345"}})
             .Close()
@@ -331,6 +332,23 @@ TEST_F(CMainDlgTest, AboutShowsTheVersion) {
     ledger.AddAccount("Main");
     Run(ScriptBuilder().Menu(kCmdAbout).AnswerOk().Close());
     EXPECT_THAT(Texts("message"), ElementsAre("Tallybook 1.0.18"));
+}
+
+TEST_F(CMainDlgTest, HelpOpensTheManualAtTheSectionOfTheScreenInFront) {
+    ledger.AddAccount("Main");
+    Run(ScriptBuilder()
+            .Help()
+            .Menu(kCmdHelpManual)
+            .Menu(kCmdAccounts)
+            .On(ListEditDlg::kDialog)
+            .Help()
+            .Cancel()
+            .On(MainDlg::kDialog)
+            .Close());
+    std::vector<std::string> urls;
+    for (const auto& started : fake.process().started)
+        urls.push_back(started.argument.substr(started.argument.find('#')));
+    EXPECT_THAT(urls, ElementsAre("#Main_Screen", "#Main_Contents", "#Lists"));
 }
 
 TEST_F(CMainDlgTest, LockFollowsTheSettingsAndModifyFallsBackWhenThePasswordIsWrong) {

@@ -94,7 +94,7 @@ TEST_F(DemoDlgTest, TimerClosesTheWaitPopup) {
             .Cancel());
     auto waits = ui_.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
-    EXPECT_EQ(waits[0]["text"], "Your PDA is calculating");
+    EXPECT_EQ(waits[0]["text"], "Tallybook is calculating");
     EXPECT_FALSE(demo_.HasTimer(1));
 }
 

@@ -69,7 +69,7 @@ TEST_F(ProgramStart, FirstInstallChoiceLeadsToASaveChoiceAndANewLedger) {
     ASSERT_EQ(choosers.size(), 1u);
     EXPECT_EQ(choosers[0]["mode"], "save");
     EXPECT_EQ(choosers[0]["name"], "TallyBase");
-    EXPECT_EQ(choosers[0]["filter"], "Fichier Tallybook|*.tbk||");
+    EXPECT_EQ(choosers[0]["filter"], "Tallybook file|*.tbk||");
     EXPECT_EQ(fake.registry().ReadString(kAppRegistryKey, kDataFileValue),
               "My Documents/Tallybook/Mine.tbk");
     EXPECT_TRUE(fake.files().Exists(Ledger()));

@@ -89,6 +89,16 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
              .Select(MainDlg::kTypeList, "Car")
              .Click(MainDlg::kOkButton),
          kMsgEnterValidAmount},
+        // Typed key by key, a number a record would keep a cent off stays in the field and is
+        // refused with its own message; 250000.50 is kept exactly and passes to the type check.
+        {ScriptBuilder()
+             .Keys(MainDlg::kAmountField, "1234567.89")
+             .Expect(MainDlg::kAmountField, {{"text", "1234567.89"}})
+             .Select(MainDlg::kTypeList, "Car")
+             .Click(MainDlg::kOkButton),
+         kUnholdableAmountText},
+        {ScriptBuilder().Keys(MainDlg::kAmountField, "250000.50").Click(MainDlg::kOkButton),
+         kNoTypeText},
     };
     for (const Case& c : cases) {
         // Closing then asks whether to store a typed amount: no.
@@ -99,7 +109,7 @@ TEST_F(OperationValidationTest, ShowsOneMessageInThePriorityDateAmountType) {
         Run(std::string(c.steps) + "\n{\"answer\": \"ok\"}\n" + close);
         EXPECT_EQ(ui.Events("message").back()["text"], LoadString(c.message)) << c.steps;
     }
-    EXPECT_EQ(ui.Events("message").size(), 5u);
+    EXPECT_EQ(ui.Events("message").size(), 7u);
     EXPECT_EQ(app.counts().operations, 0u);
 }
 

@@ -47,16 +47,13 @@ TEST(DrawSkinButton, TitleCaptionSitsTwoPixelsHigherThanAButtonCaption) {
 
 TEST(ShowHelp, StartsTheViewerOnTheInstalledManualAtTheTopic) {
     FakePlatform fake;
-    ShowHelp(fake.platform(), 0);
-    ShowHelp(fake.platform(), kDefaultHelpTopic);
-    ShowHelp(fake.platform(), kNoText);
+    ShowHelp(fake.platform(), kHelpTopicMainContents);
+    ShowHelp(fake.platform(), kHelpTopicBankingFees);
     const std::string program = fake.platform().folders.program;
-    ASSERT_EQ(fake.process().started.size(), 3u);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(fake.process().started[i].program, "xdg-open");
-        EXPECT_EQ(fake.process().started[i].argument, HelpTopicUrl(program, "Main_Contents"));
-    }
-    EXPECT_EQ(fake.process().started[2].argument, HelpTopicUrl(program, "NO"));
+    ASSERT_EQ(fake.process().started.size(), 2u);
+    EXPECT_EQ(fake.process().started[0].program, "xdg-open");
+    EXPECT_EQ(fake.process().started[0].argument, HelpTopicUrl(program, "Main_Contents"));
+    EXPECT_EQ(fake.process().started[1].argument, HelpTopicUrl(program, "Banking_Fees"));
 }
 
 class UnreadablePanel final : public InputPanel {
@@ -141,7 +138,7 @@ TEST_F(ScreenFrameTest, KeyboardPictureFocusesItsFieldAndTogglesTheKeyboard) {
     demo_.DoModal();
 }
 
-TEST_F(ScreenFrameTest, HelpRequestOpensTheDefaultTopic) {
+TEST_F(ScreenFrameTest, HelpOnAScreenWithoutASectionOpensTheContents) {
     ui_.Script(ScriptBuilder().Help().Cancel());
     demo_.DoModal();
     ASSERT_EQ(ui_.Events("help").size(), 1u);

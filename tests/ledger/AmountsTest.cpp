@@ -50,6 +50,14 @@ TEST(Amounts, AcceptsDigitsAndOneDecimalSymbol) {
             << "'" << c.text << "' with " << c.decimal;
 }
 
+TEST(IsAmountSyntax, TakesEveryNumberShapeWhateverItsPrecision) {
+    const RegionalSettings regional = WithDecimal('.');
+    for (const char* shaped : {"", "1234567.89", "9999999999", ".", "250000.50"})
+        EXPECT_TRUE(IsAmountSyntax(shaped, regional)) << shaped;
+    for (const char* unshaped : {"1e39", "1,5", "-5", "00000000001", "1.2.3"})
+        EXPECT_FALSE(IsAmountSyntax(unshaped, regional)) << unshaped;
+}
+
 struct ParseCase {
     char decimal;
     const char* text;

@@ -47,7 +47,7 @@ TEST(OptionsTour, EverySettingReachesTheLedgerAndTakesEffect) {
     std::vector<std::string> messages;
     for (const LogEvent& event : ui.Events("message"))
         messages.push_back(event["text"]);
-    const std::string alert = "You haver overpassed the limit for this account.";
+    const std::string alert = "You have exceeded the limit for this account.";
     EXPECT_EQ(messages,
               (std::vector<std::string>{alert, alert, alert,
                                         "You cannot impose a former date to the history or "
@@ -56,8 +56,8 @@ TEST(OptionsTour, EverySettingReachesTheLedgerAndTakesEffect) {
                                         "date, and/or increase history, in the options' menu.",
                                         "TALLYBOOK behaviour is now different.\nYou still can "
                                         "enter operations (this way you don't lose time entering "
-                                        "an operation).\nOn the other hand you wil have to enter "
-                                        "the password of your PDA to access your private data "
+                                        "an operation).\nOn the other hand you will have to enter "
+                                        "the device password to access your private data "
                                         "(Totals, Edit, ... buttons).",
                                         "Incorrect Password!"}));
 

@@ -266,12 +266,12 @@ TEST_F(ScriptedBackendTest, BoxWithoutItsAnswerStopsTheRun) {
 }
 
 TEST_F(ScriptedBackendTest, WaitPopupIsLoggedWhenItComesAndGoes) {
-    ui_.ShowWaitPopup("Your PDA is calculating");
+    ui_.ShowWaitPopup("Tallybook is calculating");
     ui_.HideWaitPopup();
     ui_.HideWaitPopup();
     auto waits = ui_.Events("wait");
     ASSERT_EQ(waits.size(), 2u);
-    EXPECT_EQ(waits[0]["text"], "Your PDA is calculating");
+    EXPECT_EQ(waits[0]["text"], "Tallybook is calculating");
     EXPECT_EQ(waits[1]["shown"], false);
 }
 

@@ -60,7 +60,7 @@ TEST_F(OptionsScreensRender, DelayedPaymentAndHistoryDrawTheirChoices) {
 
     CHistoryLengthDlg history(backend, app);
     image = Render(history, "history-length.png", "", ScriptBuilder().Cancel());
-    EXPECT_GT(PixelsWhere(image, QRect(6, 48, 200, 16), IsDark), 30); // "I will keep in my PDA"
+    EXPECT_GT(PixelsWhere(image, QRect(6, 48, 200, 16), IsDark), 30); // "I will keep in Tallybook"
     EXPECT_GT(PixelsWhere(image, QRect(6, 70, 120, 18), IsDark), 20); // "3 month(s)"
 }
 

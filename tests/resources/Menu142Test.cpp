@@ -48,16 +48,21 @@ const std::vector<ExpectedItem> kOptions = {
     {32788, "Currency conversion"},
     {32786, "Banking fees"},
     {32785, "History"},
-    {32790, "IR Synchronisation"},
+    {32790, "Synchronisation"},
     {32784, "Security"},
     {32783, "About Tallybook..."},
 };
 
-TEST(Menu142, HoldsImportExportThenOptions) {
+const std::vector<ExpectedItem> kHelp = {
+    {32825, "Manual (F1)"},
+};
+
+TEST(Menu142, HoldsImportExportThenOptionsThenHelp) {
     const auto& menu = MainMenu();
-    ASSERT_EQ(menu.size(), 2u);
+    ASSERT_EQ(menu.size(), 3u);
     EXPECT_STREQ(menu[0].caption, "Import/Export");
     EXPECT_STREQ(menu[1].caption, "Options");
+    EXPECT_STREQ(menu[2].caption, "Help");
     for (const MenuItem& top : menu) {
         EXPECT_TRUE(top.IsPopup());
         EXPECT_EQ(top.commandId, 0);
@@ -72,9 +77,13 @@ TEST(Menu142, OptionsMenuListsTheSettingsCommandsInOrder) {
     ExpectItems(MainMenu()[1], kOptions);
 }
 
+TEST(Menu142, HelpMenuOpensTheManual) {
+    ExpectItems(MainMenu()[2], kHelp);
+}
+
 TEST(Menu142, FindsEachCommandByIdAndNothingElse) {
     std::set<int> seen;
-    for (const auto* list : {&kImportExport, &kOptions}) {
+    for (const auto* list : {&kImportExport, &kOptions, &kHelp}) {
         for (const ExpectedItem& expected : *list) {
             if (expected.caption == nullptr)
                 continue;
@@ -103,9 +112,10 @@ TEST(Menu142, NamedCommandConstantsMatchTheMenu) {
         {kCmdCurrencyConversion, "Currency conversion"},
         {kCmdBankingFees, "Banking fees"},
         {kCmdHistoryLength, "History"},
-        {kCmdIrSynchronisation, "IR Synchronisation"},
+        {kCmdIrSynchronisation, "Synchronisation"},
         {kCmdSecurity, "Security"},
         {kCmdAbout, "About Tallybook..."},
+        {kCmdHelpManual, "Manual (F1)"},
     };
     for (const auto& [id, caption] : constants) {
         SCOPED_TRACE(caption);

@@ -40,7 +40,7 @@ TEST_F(FileSafety, SecondExclusiveOpenerFailsWithSharingViolation) {
     EXPECT_FALSE(second.Open());
     EXPECT_EQ(second.LastError().cause, FileCause::SharingViolation);
     EXPECT_EQ(FileErrorMessage(second.LastError(), false),
-              "Unable to open file.: TallyBase.tbk\nCode erreur: K 11");
+              "Unable to open file.: TallyBase.tbk\nError code: K 11");
     first.Close();
     EXPECT_TRUE(second.Open());
 }
@@ -49,11 +49,11 @@ TEST_F(FileSafety, OpenAndCreateFailuresNameTheFileAndCause) {
     CLedgerFile missing(files, random, dir.File("missing.tbk"));
     EXPECT_FALSE(missing.Open());
     EXPECT_EQ(FileErrorMessage(missing.LastError(), false),
-              "Unable to open file.: missing.tbk\nCode erreur: K 2");
+              "Unable to open file.: missing.tbk\nError code: K 2");
     CLedgerFile nowhere(files, random, dir.File("no folder/new.tbk"));
     EXPECT_FALSE(nowhere.Create());
     EXPECT_EQ(FileErrorMessage(nowhere.LastError(), true),
-              "Unable to open file.: new.tbk\nCode erreur: H 2");
+              "Unable to open file.: new.tbk\nError code: H 2");
 }
 
 // Base file: H with 2 of 5 slots used, J with 3 of 50, bodies of 4 bytes.

@@ -34,7 +34,7 @@ const StringCase kSamples[] = {
     {32835, "Next"},
     {32894, "Back"},
     {33033, "Main_Contents"},
-    {33029, "Your PDA is calculating"},
+    {33029, "Tallybook is calculating"},
     // Start-up and the rows of a new ledger.
     {32783, "Tallybook"},
     {33083, "You don't want your previous data back, click here."},
@@ -50,12 +50,13 @@ const StringCase kSamples[] = {
     {33064, "Stock Options"},
     // Main screen, settings, prompts, validation.
     {32816, "-Choose-"},
-    {32818, "You have to define a password first.\nGo to Start Menu/Settings/Password."},
+    {32818, "You have to define a password first.\nSet the device password with: tallybook "
+            "--set-device-password"},
     {33026, "To operate a transfer, you must have at least two accounts.\nDo you want to create "
             "a new account?"},
     {33044, "TALLYBOOK behaviour is now different.\nYou still can enter operations (this way you "
-            "don't lose time entering an operation).\nOn the other hand you wil have to enter the "
-            "password of your PDA to access your private data (Totals, Edit, ... buttons)."},
+            "don't lose time entering an operation).\nOn the other hand you will have to enter the "
+            "device password to access your private data (Totals, Edit, ... buttons)."},
     {32819, "Incorrect Password!"},
     {32970, "No repetitive operation for this account"},
     {32991, "To avoid reconciliation errors, the lock is closed. Do you want to modify the "
@@ -63,25 +64,22 @@ const StringCase kSamples[] = {
     {32861, "This action will erase all the operations associated to this account\nDo you want "
             "to continue?"},
     {32953, "Budget plan"},
-    {32811, "You haver overpassed the limit for this account."},
-    {32868, "1Current Account"},
+    {32811, "You have exceeded the limit for this account."},
+    {32868, "Current Account"},
     {32876, "You can set a budget that you wish not to overpass."},
     // Review screens.
     {32795, "Selection by Symbol"},
-    {33005, "It is impossible to modify a non effective operation expect in the \"Repeat\" box."},
+    {33005, "It is impossible to modify a non effective operation except in the \"Repeat\" box."},
     {32996, "All accounts"},
     {32999, "Analysis in %"},
-    {33037, "The analyse period cannot exceed the History (You can modify the history by the "
+    {33037, "The analysis period cannot exceed the History (You can modify the history by the "
             "\"Options\" menu)."},
     {33011, "Pile"},
     // Export, import, reconciliation, infrared, desktop setup.
     {32964, "CSV (Excel spreadsheet, lotus 123, ...)"},
     {32912, "DD/MM/YYYY"},
     {32900, "What is the type of the file to import?\nTo know the type of the file of your bank, "
-            "look at his extansion : \".CSV\", \".QIF\", \".OFX\", ..."},
-    {33086, "\n\n- if you can connect your PDA directly to the web: launch your PDA web browser, "
-            "download your account statement from the website of your bank and save it in \\My "
-            "Documents\\Tallybook\\Files to import. Then launch TALLYBOOK, and click \"IMPORT\"."},
+            "look at its extension: \".CSV\", \".QIF\", \".OFX\", ..."},
     {32920, "Debit/Credit Amount"},
     {32926, "Mode only (CreditCard, Cheque, withdrawal)"},
     {32932, "No file to import in the %s directory."},
@@ -91,8 +89,7 @@ const StringCase kSamples[] = {
             "using default parameters). Do you confirm this import?"},
     {33017, "You have not chosen any account to be synchronized. Go to \"Personalize my "
             "accounts\"."},
-    {135, "ActiveSync introuvable. Installez ActiveSync et recommencez l'installation de "
-          "TALLYBOOK."},
+    {135, "Tallybook could not be installed. Run the installation again."},
 };
 
 TEST(StringTable, GivesEachIdItsExactText) {
@@ -100,6 +97,19 @@ TEST(StringTable, GivesEachIdItsExactText) {
         SCOPED_TRACE(c.id);
         EXPECT_TRUE(HasString(c.id));
         EXPECT_STREQ(LoadString(c.id), c.text);
+    }
+}
+
+// Words written for the handheld and its desktop companion, and misspellings once shown: a
+// desktop user must meet none of them on a screen or in a message.
+TEST(StringTable, SpeaksOfTheDesktopProgramNotOfTheHandheld) {
+    const std::regex handheld(R"(\bPDA\b|Pocket PC|Start Menu|ActiveSync|\bIR\b|infrared|stylus|)"
+                              R"(wordpad|\bhaver\b|\bwil\b|\bexpect in\b|\bdirct\b|extansion|)"
+                              R"(\banalyse period|Fichier|introuvable|^[0-9][A-Za-z]| :)",
+                              std::regex::icase);
+    for (const StringEntry& entry : StringEntries()) {
+        SCOPED_TRACE(entry.id);
+        EXPECT_FALSE(std::regex_search(entry.text, handheld)) << entry.text;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ledger/LedgerLock.h"
 #include "ledger/Maintenance.h"
 #include "ledger/StartUp.h"
+#include "strings/ProgramVersion.h"
 
 namespace tb {
 
@@ -278,6 +279,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.require_subcommand(1);
     // Subcommands made after this pass --root and --now on to here, wherever they stand.
     cli.fallthrough();
+    cli.set_version_flag("--version", std::string("tbk ") + kProgramVersion);
     Options options;
     cli.add_option("--root", options.root, "keep documents, program folder and registry under DIR");
     cli.add_option("--now", options.now,
