@@ -160,8 +160,8 @@ void ReadStaging(benchmark::State& state, const std::string& path,
                  const tb::ImportProfileRecord& profile, unsigned expected) {
     Statements& statements = Statements::Get();
     for (auto _ : state) {
-        tb::ImportStaging staging(statements.files, statements.random, statements.StagingPath());
-        if (!staging.Create())
+        tb::ImportStaging staging(statements.files, statements.StagingPath());
+        if (!staging.Create(profile))
             state.SkipWithError("staging file not created");
         tb::StagingSink sink(staging);
         tb::BankReadContext context{kNow, {}, &sink};
