@@ -231,8 +231,9 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
         return 1;
     if (result.stagingFailed || !closed) {
         err << "tbk: the staging file refused an operation after " << printed
-            << " were staged; the reading stopped there ("
-            << FileErrorMessage(staging.LastError(), false) << ")\n";
+            << " were staged; the reading stopped there (" << staging.LastError().fileName
+            << " could not be written, code " << static_cast<int>(staging.LastError().cause)
+            << ")\n";
         return 1;
     }
     return 0;
