@@ -13,7 +13,8 @@
 #include "import/StagingSink.h"
 #include "ledger/ImportStaging.h"
 #include "platform/Platform.h"
-#include "storage/CImportFile.h"
+#include "storage/CDataFile.h"
+#include "storage/RecordTableReader.h"
 #include "strings/Windows1252.h"
 
 namespace tb {
@@ -111,21 +112,20 @@ std::string Indented(const std::string& text, std::size_t blanks) {
     return result;
 }
 
-// Reads back the staged rows of the staging files in order; false (with the reason on err)
-// when a file cannot be opened or a row read.
+// Reads back the staged rows of the staging files in order, one record in memory at a time;
+// false (with the reason on err) when a file cannot be opened or a row read.
 template <typename Visit>
 bool ForEachStaged(Platform& platform, const std::vector<std::string>& paths, std::ostream& err,
                    Visit visit) {
-    const char* table = TableName(kOperationTable);
     for (const std::string& path : paths) {
-        CImportFile file(platform.files, platform.random, path);
-        if (!file.Open()) {
+        RecordTableReader file(platform.files, path);
+        if (!file.Open(TableName(kOperationTable))) {
             err << FileErrorMessage(file.LastError(), false) << "\n";
             return false;
         }
-        for (unsigned i = 1; i <= file.Count(table); ++i) {
+        for (unsigned i = 1; i <= file.Count(); ++i) {
             ImportedOperationRecord record{};
-            if (!file.Read(i, table, &record, sizeof record)) {
+            if (!file.Read(i, &record, sizeof record)) {
                 err << "tbk: staged operation " << i << " of " << path << " cannot be read back\n";
                 return false;
             }
@@ -207,8 +207,7 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
     const BankReadResult result = ReadBankFile(platform.files, file_, profile, context, csv);
     const bool closed = staging.Close();
 
-    // The rows are printed as they are read back from the staging files, one file in memory at
-    // a time.
+    // The rows are printed as they are read back from the staging files.
     unsigned printed = 0;
     if (asJson_)
         out << "{\n  \"count\": " << result.count << ",\n  \"staged\": [";
