@@ -72,8 +72,14 @@ bool StagingFileWriter::Create() {
     dataLength_ = dataWritten_ = 0;
     pendingBodies_.clear();
 
-    const std::string newPath = path_ + kNewFileSuffix;
     FileError error;
+    // A staging file another opener holds (a reconciliation in progress) is not swapped under it.
+    if (files_.Exists(path_) && !files_.Open(path_, OpenMode::ExclusiveReadWrite, &error)) {
+        failed_ = true;
+        lastError_ = {error.cause, FileName(path_)};
+        return false;
+    }
+    const std::string newPath = path_ + kNewFileSuffix;
     file_ = files_.Open(newPath, OpenMode::CreateExclusive, &error);
     if (!file_) {
         failed_ = true;

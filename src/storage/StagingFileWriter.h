@@ -33,7 +33,8 @@ class StagingFileWriter {
     StagingFileWriter(const StagingFileWriter&) = delete;
     StagingFileWriter& operator=(const StagingFileWriter&) = delete;
 
-    // Writes an empty staging file (replacing one at the path) and keeps it open, exclusively.
+    // Writes an empty staging file (replacing one at the path, unless another opener holds it)
+    // and keeps it open, exclusively.
     // Fails with LastError() filled; nothing is then left at the path's side.
     [[nodiscard]] bool Create();
     // Appends a record to table "H" or "J" under the next key (1, 2, ...); it reaches the file by

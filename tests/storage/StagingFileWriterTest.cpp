@@ -166,6 +166,17 @@ TEST_F(StagingFileWriterTest, KilledOrFailingAtAnyCallLeavesASoundPrefix) {
     }
 }
 
+TEST_F(StagingFileWriterTest, AFileHeldByAnotherOpenerIsNotReplaced) {
+    ASSERT_TRUE(WriteStatement(files, 3));
+    CImportFile holder(files, random, stagingPath);
+    ASSERT_TRUE(holder.Open());
+    StagingFileWriter writer(files, stagingPath);
+    EXPECT_FALSE(writer.Create());
+    EXPECT_EQ(writer.LastError().cause, FileCause::SharingViolation);
+    holder.Close();
+    EXPECT_EQ(CheckedRows(), 3);
+}
+
 TEST_F(StagingFileWriterTest, FailedCreateNamesTheFileAndLeavesNothing) {
     FaultyFileSystem faulty(files);
     faulty.failRename = true;
