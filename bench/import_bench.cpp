@@ -1,6 +1,6 @@
-// Benchmarks of the bank file readers on generated 20 MB statements: CSV and OFX, read into a
-// counting sink (100,000 transactions) and into a real staging file (65,000, near the 65,535
-// rows a staging table can hold).
+// Benchmarks of the bank file readers on generated 20 MB statements of 100,000 transactions, CSV
+// and OFX, read into a counting sink and into real staging files (two of them: a staging table
+// holds 65,535 rows), with the memory each run takes at its peak.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "import/BankFileReaders.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr std::size_t kStatementBytes = 20u << 20;
 constexpr unsigned kManyTransactions = 100000;
-constexpr unsigned kStagedTransactions = 65000;
 constexpr tb::LedgerDate kNow = 1767225600; // 2026-01-01
 
 class CountingSink final : public tb::ImportSink {
@@ -131,18 +129,40 @@ tb::ImportProfileRecord OfxProfile() {
     return profile;
 }
 
-// Peak resident memory of the process so far: the counting benchmarks run first, so theirs is the
-// readers' own.
-void ReportMemory(benchmark::State& state, const std::string& path) {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
+// Resident memory from the start of a run to its peak: the process's high-water mark is reset
+// (Linux, /proc/self/clear_refs) so earlier benchmarks do not count.
+class PeakMemory {
+  public:
+    PeakMemory() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start_ = StatusKb("VmRSS:");
+    }
+    // Megabytes the peak lies above the resident memory at the start.
+    double GrowthMb() const { return static_cast<double>(StatusKb("VmHWM:") - start_) / 1024; }
+    static double PeakMb() { return static_cast<double>(StatusKb("VmHWM:")) / 1024; }
+
+  private:
+    static long StatusKb(const std::string& field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(field, 0) == 0)
+                return std::stol(line.substr(field.size()));
+        }
+        return 0;
+    }
+    long start_ = 0;
+};
+
+void ReportMemory(benchmark::State& state, const std::string& path, const PeakMemory& memory) {
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["peak_growth_MB"] = memory.GrowthMb();
+    state.counters["peak_rss_MB"] = PeakMemory::PeakMb();
 }
 
 void ReadCounting(benchmark::State& state, const std::string& path,
                   const tb::ImportProfileRecord& profile, unsigned expected) {
     Statements& statements = Statements::Get();
+    const PeakMemory memory;
     for (auto _ : state) {
         CountingSink sink;
         tb::BankReadContext context{kNow, {}, &sink};
@@ -153,29 +173,34 @@ void ReadCounting(benchmark::State& state, const std::string& path,
             state.SkipWithError("not every transaction was read");
     }
     state.counters["transactions"] = expected;
-    ReportMemory(state, path);
+    ReportMemory(state, path, memory);
 }
 
+// Reading into staging files includes creating and closing them; removing them does not count.
 void ReadStaging(benchmark::State& state, const std::string& path,
                  const tb::ImportProfileRecord& profile, unsigned expected) {
     Statements& statements = Statements::Get();
+    const PeakMemory memory;
+    std::size_t files = 0;
     for (auto _ : state) {
-        tb::ImportStaging staging(statements.files, statements.random, statements.StagingPath());
-        if (!staging.Create())
+        tb::ImportStaging staging(statements.files, statements.StagingPath());
+        if (!staging.Create(profile))
             state.SkipWithError("staging file not created");
         tb::StagingSink sink(staging);
         tb::BankReadContext context{kNow, {}, &sink};
         tb::CsvFileReader csv;
         const tb::BankReadResult result =
             tb::ReadBankFile(statements.files, path, profile, context, csv);
-        if (staging.Count() != expected || result.stagingFailed)
+        if (!staging.Close() || staging.Count() != expected || result.stagingFailed)
             state.SkipWithError("not every transaction was staged");
         state.PauseTiming();
+        files = staging.Paths().size();
         staging.Remove();
         state.ResumeTiming();
     }
     state.counters["transactions"] = expected;
-    ReportMemory(state, path);
+    state.counters["staging_files"] = static_cast<double>(files);
+    ReportMemory(state, path, memory);
 }
 
 void BM_CsvRead100k(benchmark::State& state) {
@@ -188,16 +213,14 @@ void BM_OfxRead100k(benchmark::State& state) {
 }
 BENCHMARK(BM_OfxRead100k)->Unit(benchmark::kMillisecond);
 
-void BM_CsvReadIntoStaging65k(benchmark::State& state) {
-    ReadStaging(state, Statements::Get().Csv(kStagedTransactions), CsvProfile(),
-                kStagedTransactions);
+void BM_CsvReadIntoStaging100k(benchmark::State& state) {
+    ReadStaging(state, Statements::Get().Csv(kManyTransactions), CsvProfile(), kManyTransactions);
 }
-BENCHMARK(BM_CsvReadIntoStaging65k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvReadIntoStaging100k)->Unit(benchmark::kMillisecond);
 
-void BM_OfxReadIntoStaging65k(benchmark::State& state) {
-    ReadStaging(state, Statements::Get().Ofx(kStagedTransactions), OfxProfile(),
-                kStagedTransactions);
+void BM_OfxReadIntoStaging100k(benchmark::State& state) {
+    ReadStaging(state, Statements::Get().Ofx(kManyTransactions), OfxProfile(), kManyTransactions);
 }
-BENCHMARK(BM_OfxReadIntoStaging65k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfxReadIntoStaging100k)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,80 +1,90 @@
-// An import staging file as the bank file readers use it.
+// The import staging files of one bank file, filled in one pass.
 #include "ledger/ImportStaging.h"
 
-#include "ledger/Records.h"
-#include "storage/RecordFormat.h"
+#include <filesystem>
 
 namespace tb {
 
 namespace {
 
-constexpr unsigned kRowsPerChange = 4096;
-// The staging file's table of imported operations carries the operation table's name.
-constexpr const char* kStagedTable = TableName(TableId::Operations);
+constexpr const char* kStagedTable = TableName(kOperationTable);
+constexpr const char* kProfileTable = TableName(kImportProfileTable);
 
 } // namespace
 
-ImportStaging::ImportStaging(FileSystem& files, RandomSource& random, std::string path)
-    : file_(files, random, std::move(path)) {}
+std::string StagingFilePath(const std::string& first, unsigned n) {
+    if (n <= 1)
+        return first;
+    const std::filesystem::path path(first);
+    std::filesystem::path name = path.stem();
+    name += " (" + std::to_string(n) + ")";
+    name += path.extension();
+    return (path.parent_path() / name).string();
+}
 
-bool ImportStaging::Create() {
-    if (!file_.Create() || !file_.Open())
+ImportStaging::ImportStaging(FileSystem& files, std::string first)
+    : files_(files), first_(std::move(first)) {}
+
+bool ImportStaging::Start(const std::string& path) {
+    writer_ = std::make_unique<StagingFileWriter>(files_, path);
+    // The profile reaches the disk before any row: every staging file tells its account.
+    if (!writer_->Create() || !writer_->Append(kProfileTable, &profile_, sizeof profile_) ||
+        !writer_->Flush()) {
+        lastError_ = writer_->LastError();
+        writer_.reset();
         return false;
-    for (const TableInfo& table : file_.Directory()) {
-        if (table.name == kStagedTable)
-            capacity_ = table.capacity;
     }
+    paths_.push_back(path);
     return true;
 }
 
+bool ImportStaging::Create(const ImportProfileRecord& profile) {
+    if (writer_ && !Close())
+        return false;
+    profile_ = profile;
+    paths_.clear();
+    count_ = 0;
+    return Start(first_);
+}
+
 bool ImportStaging::Append(const void* row, std::size_t size) {
-    if (size != kImportedOperationSize || !file_.IsOpen())
+    if (size != kImportedOperationSize || !writer_)
         return false;
-    const unsigned count = file_.Count(kStagedTable);
-    if (count >= kMaxTableCount)
-        return false;
-    if (count >= capacity_) {
-        // The engine grows a full table by 10 slots, moving the whole data area (and writing it
-        // again) each time. A statement that fills the first slots is a long one: the table grows
-        // once to the most it can hold (12 bytes a slot, under 800 KB), so rows never move again.
-        const unsigned growth = kMaxTableCount - capacity_;
-        if (!file_.GrowTable(kStagedTable, growth))
+    if (writer_->Full(kStagedTable)) {
+        if (!Close())
             return false;
-        capacity_ += growth;
+        unsigned n = static_cast<unsigned>(paths_.size()) + 1;
+        while (files_.Exists(StagingFilePath(first_, n)))
+            ++n;
+        if (!Start(StagingFilePath(first_, n)))
+            return false;
     }
-    // Rows go in by the thousand: one journaled change each, not a journal per row.
-    if (!file_.InChange() && !file_.BeginChange())
+    if (!writer_->Append(kStagedTable, row, size)) {
+        lastError_ = writer_->LastError();
         return false;
-    if (!file_.Insert(kStagedTable, row, size))
-        return false;
-    return ++pending_ < kRowsPerChange || Flush();
-}
-
-bool ImportStaging::Flush() {
-    pending_ = 0;
-    return !file_.InChange() || file_.CommitChange();
-}
-
-bool ImportStaging::Read(unsigned index, void* row, std::size_t size) const {
-    return file_.Read(index, kStagedTable, row, size);
-}
-
-unsigned ImportStaging::Count() const {
-    return file_.Count(kStagedTable);
+    }
+    ++count_;
+    return true;
 }
 
 bool ImportStaging::Close() {
-    const bool flushed = Flush();
-    file_.Close();
-    return flushed;
+    if (!writer_)
+        return true;
+    const bool closed = writer_->Close();
+    if (!closed)
+        lastError_ = writer_->LastError();
+    writer_.reset();
+    return closed;
 }
 
 bool ImportStaging::Remove() {
-    // Rows not yet written are dropped with the file.
-    if (file_.InChange())
-        file_.RollbackChange();
-    pending_ = 0;
-    return file_.RemoveFile();
+    (void)Close();
+    bool removed = true;
+    for (const std::string& path : paths_)
+        removed = files_.Remove(path) && removed;
+    paths_.clear();
+    count_ = 0;
+    return removed;
 }
 
 } // namespace tb

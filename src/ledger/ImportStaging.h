@@ -1,43 +1,60 @@
-// An import staging file as the bank file readers use it: create, append staged rows, read, remove.
+// The import staging files of one bank file as the readers fill them: created fresh, each with
+// the import profile in table H, the staged rows appended to table J, continuing into a further
+// staging file whenever one holds all the rows a table can.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "ledger/Records.h"
 #include "platform/FileSystem.h"
-#include "platform/Random.h"
-#include "storage/CImportFile.h"
+#include "storage/StagingFileWriter.h"
 
 namespace tb {
 
 // Size of one staged row of table J (an imported operation with its type and mode hints).
 inline constexpr std::size_t kImportedOperationSize = 228;
 
+// The path of the nth staging file (n from 1) of the bank file whose first staging file is
+// first: first itself, then "statement (2).tbs", "statement (3).tbs", ... beside it.
+std::string StagingFilePath(const std::string& first, unsigned n);
+
 class ImportStaging {
   public:
-    ImportStaging(FileSystem& files, RandomSource& random, std::string path);
+    // first: the path of the bank file's (first) staging file.
+    ImportStaging(FileSystem& files, std::string first);
 
-    // Creates the staging file (replacing one left at the path) and keeps it open.
-    [[nodiscard]] bool Create();
-    // Appends one staged row to table J. Fails when the file is not open, the size is not a
-    // staged row's, the table is full (65,535 rows) or the write failed.
+    // Creates the first staging file (replacing one left at its path) holding the profile, and
+    // keeps it open. Fails with LastError() filled.
+    [[nodiscard]] bool Create(const ImportProfileRecord& profile);
+    // Appends one staged row. When the open file's table is full, closes it and goes on in the
+    // next staging file whose name is free, with its own copy of the profile (a file of another
+    // bank file is never replaced). Fails when nothing is open, the size is not a staged row's or
+    // a write failed (LastError() filled; the reading must stop).
     [[nodiscard]] bool Append(const void* row, std::size_t size);
-    [[nodiscard]] bool Read(unsigned index, void* row, std::size_t size) const;
-    unsigned Count() const;
-    // Writes the rows appended since the last write (rows are written a few thousand at a time).
-    [[nodiscard]] bool Flush();
-    // Writes what is pending and closes the file, leaving it for the import run that reads it.
+    // Rows appended to all the files.
+    unsigned Count() const { return count_; }
+    // Writes what is pending and closes the open file, leaving the files for the import run.
     [[nodiscard]] bool Close();
-    // Closes and deletes the file.
+    // Closes and deletes every staging file written.
     bool Remove();
 
-    const std::string& Path() const { return file_.Path(); }
-    const FileError& LastError() const { return file_.LastError(); }
+    // The staging files written, in the order of the rows.
+    const std::vector<std::string>& Paths() const { return paths_; }
+    const FileError& LastError() const { return lastError_; }
 
   private:
-    CImportFile file_;
-    unsigned capacity_ = 0; // slots of table J, known from Create on
-    unsigned pending_ = 0;  // rows appended and not yet written
+    [[nodiscard]] bool Start(const std::string& path);
+
+    FileSystem& files_;
+    std::string first_;
+    ImportProfileRecord profile_{};
+    std::unique_ptr<StagingFileWriter> writer_;
+    std::vector<std::string> paths_;
+    unsigned count_ = 0;
+    FileError lastError_;
 };
 
 } // namespace tb

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/tbk/TbkTool.h"
+#include "support/FakePlatform.h"
 
 namespace tb {
 namespace {
@@ -190,6 +192,35 @@ TEST(ReadBank, ScopeOptionsSelectTheDates) {
     };
     EXPECT_EQ(staged({"--scope", "range", "--from", "2019-06-18", "--to", "2019-06-19"}), 4u);
     EXPECT_EQ(staged({"--scope", "new", "--last-import", "2019-06-19T09:00"}), 4u);
+}
+
+// More rows than one staging file's table holds go on into further staging files and are all
+// shown, in file order.
+TEST(ReadBank, AStatementLongerThanAStagingTableIsReadWhole) {
+    constexpr unsigned kLines = 70000;
+    testing::TempDir dir;
+    const std::string file = dir.File("long.csv");
+    {
+        std::ofstream csv(file, std::ios::binary);
+        for (unsigned n = 1; n <= kLines; ++n)
+            csv << (n % 28 + 1) << "/03/2025;-" << n << ",00;row " << n << "\n";
+    }
+    std::vector<std::string> args = {"tbk",    "--now", "2026-01-15", "read-bank", file,
+                                     "--type", "csv",   "--columns",  "1,2,7"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out, err;
+    ASSERT_EQ(RunTbk(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), kLines + 1);
+    EXPECT_EQ(lines.back(), "count 70000, staged 70000");
+    EXPECT_EQ(lines[65534], "2025-03-16T12:00:00  -65535.00  row 65535");
+    EXPECT_EQ(lines[65535], "2025-03-17T12:00:00  -65536.00  row 65536");
+    EXPECT_EQ(lines[kLines - 1], "2025-03-01T12:00:00  -70000.00  row 70000");
 }
 
 TEST(ReadBank, BadProfilesAndMissingFilesAreRefused) {

@@ -13,6 +13,8 @@
 #include "import/StagingSink.h"
 #include "ledger/ImportStaging.h"
 #include "platform/Platform.h"
+#include "storage/CDataFile.h"
+#include "storage/RecordTableReader.h"
 #include "strings/Windows1252.h"
 
 namespace tb {
@@ -85,19 +87,52 @@ json StagedJson(const ImportedOperationRecord& record) {
             {"modeHint", text(record.modeHint, sizeof record.modeHint)}};
 }
 
-void PrintPlain(const json& staged, unsigned count, std::ostream& out) {
-    for (const json& row : staged) {
-        char amount[32];
-        std::snprintf(amount, sizeof amount, "%.2f", row["amount"].get<double>());
-        out << row["date"].get<std::string>() << "  " << (row["income"].get<bool>() ? "+" : "-")
-            << amount << "  " << row["memo"].get<std::string>();
-        if (!row["typeHint"].get<std::string>().empty())
-            out << "  type: " << row["typeHint"].get<std::string>();
-        if (!row["modeHint"].get<std::string>().empty())
-            out << "  mode: " << row["modeHint"].get<std::string>();
-        out << "\n";
+void PrintPlainRow(const json& row, std::ostream& out) {
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", row["amount"].get<double>());
+    out << row["date"].get<std::string>() << "  " << (row["income"].get<bool>() ? "+" : "-")
+        << amount << "  " << row["memo"].get<std::string>();
+    if (!row["typeHint"].get<std::string>().empty())
+        out << "  type: " << row["typeHint"].get<std::string>();
+    if (!row["modeHint"].get<std::string>().empty())
+        out << "  mode: " << row["modeHint"].get<std::string>();
+    out << "\n";
+}
+
+// Text with every line indented by the given number of blanks (JSON dumps hold no raw newline
+// inside their strings).
+std::string Indented(const std::string& text, std::size_t blanks) {
+    const std::string pad(blanks, ' ');
+    std::string result = pad;
+    for (const char c : text) {
+        result += c;
+        if (c == '\n')
+            result += pad;
     }
-    out << "count " << count << ", staged " << staged.size() << "\n";
+    return result;
+}
+
+// Reads back the staged rows of the staging files in order, one record in memory at a time;
+// false (with the reason on err) when a file cannot be opened or a row read.
+template <typename Visit>
+bool ForEachStaged(Platform& platform, const std::vector<std::string>& paths, std::ostream& err,
+                   Visit visit) {
+    for (const std::string& path : paths) {
+        RecordTableReader file(platform.files, path);
+        if (!file.Open(TableName(kOperationTable))) {
+            err << FileErrorMessage(file.LastError(), false) << "\n";
+            return false;
+        }
+        for (unsigned i = 1; i <= file.Count(); ++i) {
+            ImportedOperationRecord record{};
+            if (!file.Read(i, &record, sizeof record)) {
+                err << "tbk: staged operation " << i << " of " << path << " cannot be read back\n";
+                return false;
+            }
+            visit(record);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -161,8 +196,8 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
         err << "tbk: cannot make a temporary folder for the staging file\n";
         return 1;
     }
-    ImportStaging staging(platform.files, platform.random, folder.path() + "/" + kStagingName);
-    if (!staging.Create()) {
+    ImportStaging staging(platform.files, folder.path() + "/" + kStagingName);
+    if (!staging.Create(profile)) {
         err << FileErrorMessage(staging.LastError(), true) << "\n";
         return 1;
     }
@@ -170,26 +205,34 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
     BankReadContext context{platform.clock.Now(), platform.regional, &sink};
     CsvFileReader csv;
     const BankReadResult result = ReadBankFile(platform.files, file_, profile, context, csv);
+    const bool closed = staging.Close();
 
-    json staged = json::array();
-    for (unsigned i = 1; i <= staging.Count(); ++i) {
-        ImportedOperationRecord record{};
-        if (!staging.Read(i, &record, sizeof record)) {
-            err << "tbk: staged operation " << i << " cannot be read back\n";
-            return 1;
-        }
-        staged.push_back(StagedJson(record));
-    }
-    staging.Remove();
+    // The rows are printed as they are read back from the staging files.
+    unsigned printed = 0;
     if (asJson_)
-        out << json{{"count", result.count}, {"staged", staged}}.dump(
-                   2, ' ', false, json::error_handler_t::replace)
-            << "\n";
+        out << "{\n  \"count\": " << result.count << ",\n  \"staged\": [";
+    const bool readBack =
+        ForEachStaged(platform, staging.Paths(), err, [&](const ImportedOperationRecord& record) {
+            const json row = StagedJson(record);
+            if (asJson_)
+                out << (printed == 0 ? "\n" : ",\n")
+                    << Indented(row.dump(2, ' ', false, json::error_handler_t::replace), 4);
+            else
+                PrintPlainRow(row, out);
+            ++printed;
+        });
+    if (asJson_)
+        out << (printed == 0 ? "]" : "\n  ]") << "\n}\n";
     else
-        PrintPlain(staged, result.count, out);
-    if (result.stagingFailed) {
-        err << "tbk: the staging file refused an operation after " << staged.size()
-            << " were staged; the reading stopped there\n";
+        out << "count " << result.count << ", staged " << printed << "\n";
+    staging.Remove();
+    if (!readBack)
+        return 1;
+    if (result.stagingFailed || !closed) {
+        err << "tbk: the staging file refused an operation after " << printed
+            << " were staged; the reading stopped there (" << staging.LastError().fileName
+            << " could not be written, code " << static_cast<int>(staging.LastError().cause)
+            << ")\n";
         return 1;
     }
     return 0;
