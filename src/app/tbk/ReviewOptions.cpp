@@ -14,7 +14,7 @@ std::string CurrencyCode(const CTallyApp& app, std::uint32_t index) {
     return code ? code : "";
 }
 
-std::optional<std::uint32_t> CurrencyOption(const CTallyApp& app, const std::string& code,
+std::optional<std::uint32_t> CurrencyOption(CTallyApp& app, const std::string& code,
                                             std::ostream& err) {
     if (code.empty())
         return app.settings().displayCurrencyIndex;
