@@ -59,7 +59,7 @@ TEST_F(RecapScreensRender, RecapDrawsItsRowsWithRedSums) {
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(PixelsWhere(image, QRect(0, 0, 117, 18), IsDark), 20);   // "Analysis in %"
     EXPECT_GT(PixelsWhere(image, QRect(20, 66, 76, 40), IsDark), 40);  // type names
-    EXPECT_GT(PixelsWhere(image, QRect(98, 66, 60, 40), IsRed), 30);   // their sums
+    EXPECT_GT(PixelsWhere(image, QRect(98, 66, 60, 40), IsRed), 30);   // their sums, in red
     EXPECT_GT(PixelsWhere(image, QRect(158, 66, 32, 40), IsDark), 20); // their shares
 }
 
