@@ -17,5 +17,5 @@ for script in "$first" "$second"; do
 done
 readonly ledger="My Documents/Tallybook/TallyBase.tbk"
 "$tbk" check "$ledger" --root .
-"$tbk" totals "$ledger" --root . --now "$now" --currency EUR >totals.txt
+"$tbk" totals "$ledger" --root . --now "$now" --currency USD >totals.txt
 diff -u "$expected" totals.txt
