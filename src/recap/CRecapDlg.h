@@ -26,6 +26,8 @@ class CRecapDlg final : public ScreenFrame {
     void OnTap(int id) override;
     void OnDateClosed(int id) override;
     void OnDrawItem(DrawItem& item) override;
+    // The recap changes nothing it could take back: every way out closes it as OK.
+    void OnCancel() override { EndDialog(kResultOk); }
 
   private:
     void Prepare();

@@ -154,16 +154,18 @@ TEST_F(RecapDlgTest, PickersRefuseAnEndBeforeTheStartAndHoldTheHistoryLimit) {
 
 TEST_F(RecapDlgTest, EmptyAnalysisShowsNoOperationAndRefusesTheModeAnalysis) {
     Add(0, Date(2004, 3, 2), books, "Nothing");
-    Run(ScriptBuilder()
-            .Expect(R::kEmptyText, {{"visible", true}, {"text", "No operation"}})
-            .Expect(R::kTextList, {{"visible", false}})
-            .Expect(R::kRowPictures[0], {{"visible", false}})
-            .Tap(R::kByModePicture)
-            .AnswerOk()
-            .Check(R::kReconciledOnly, true)
-            .AnswerOk()
-            .Expect(R::kReconciledOnly, {{"checked", true}})
-            .Enter());
+    // Closed with Escape, it still answers OK to its opener.
+    EXPECT_EQ(kResultOk,
+              Run(ScriptBuilder()
+                      .Expect(R::kEmptyText, {{"visible", true}, {"text", "No operation"}})
+                      .Expect(R::kTextList, {{"visible", false}})
+                      .Expect(R::kRowPictures[0], {{"visible", false}})
+                      .Tap(R::kByModePicture)
+                      .AnswerOk()
+                      .Check(R::kReconciledOnly, true)
+                      .AnswerOk()
+                      .Expect(R::kReconciledOnly, {{"checked", true}})
+                      .Cancel()));
     EXPECT_EQ(Messages(), (std::vector<std::string>{LoadString(R::kNoRowMessage),
                                                     LoadString(R::kReconciledOnlyMessage)}));
 }
