@@ -16,6 +16,7 @@
 #include "entry/TallybookProgram.h"
 #include "export/ExportMenuCommand.h"
 #include "options/OptionsScreens.h"
+#include "recap/RecapScreens.h"
 #include "platform/Platform.h"
 #include "platform/ReplayPlayer.h"
 #include "platform/ReplayProcessLauncher.h"
@@ -75,6 +76,7 @@ std::string ReadHiddenLine(const char* prompt) {
 tb::ScreenCommands ProgramCommands() {
     tb::ScreenCommands commands{{tb::kCmdExport, tb::RunExportCommand}};
     tb::AddOptionsScreens(commands);
+    tb::AddRecapScreens(commands);
     return commands;
 }
 

@@ -134,8 +134,9 @@ void CMainDlg::FillForm() {
     LimitText(kMemoField, static_cast<int>(kMemoInputLimit));
     LimitText(kAmountField, kAmountTextLimit);
     SetMenuBar(MainMenuBar(commands_));
+    // A later screen's button works once the program hands in its command.
     for (int id : kLaterButtons)
-        Enable(id, false);
+        Enable(id, commands_.contains(id));
     shownDate_ = app_.Now();
     SetDate(kDatePicker, shownDate_);
 

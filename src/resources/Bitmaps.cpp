@@ -19,6 +19,7 @@ constexpr Rgb kAccentTop{222, 236, 255};
 constexpr Rgb kAccentBottom{160, 194, 236};
 constexpr Rgb kAccentBorder{58, 96, 150};
 constexpr Rgb kPanel{244, 247, 252};
+constexpr Rgb kReconciledBlue{0, 0, 255};
 constexpr Rgb kPanelLine{206, 216, 230};
 constexpr Rgb kGlyph{52, 82, 128};
 constexpr Rgb kKey{250, 252, 255};
@@ -157,6 +158,10 @@ void Opener(Surface& surface, int width, int height) {
     surface.FillPolygon(shape, kGlyph);
 }
 
+void ReconciledMark(Surface& surface, int width, int height) {
+    surface.FillRect({1, 1, width - 1, height - 1}, kReconciledBlue);
+}
+
 enum class Art {
     Plain,
     Accent,
@@ -174,7 +179,8 @@ enum class Art {
     UpOff,
     DownOn,
     DownOff,
-    Opener
+    Opener,
+    ReconciledMark
 };
 
 struct BitmapEntry {
@@ -216,6 +222,7 @@ constexpr BitmapEntry kBitmaps[] = {
     {kBitmapUpOff, 27, 24, Art::UpOff},
     {kBitmapDownOff, 27, 24, Art::DownOff},
     {kBitmapOpener, 15, 15, Art::Opener},
+    {kBitmapReconciledMark, 10, 10, Art::ReconciledMark},
 };
 
 const BitmapEntry* FindBitmap(int bitmapId) {
@@ -284,6 +291,9 @@ bool PaintBitmap(Surface& surface, int bitmapId) {
         break;
     case Art::Opener:
         Opener(surface, w, h);
+        break;
+    case Art::ReconciledMark:
+        ReconciledMark(surface, w, h);
         break;
     }
     surface.Restore();

@@ -46,6 +46,8 @@ inline constexpr int kBitmapDownOff = 237;
 
 // The picture beside a row of a list that opens the row's operation.
 inline constexpr int kBitmapOpener = 256;
+// The reconciled symbol beside a reconciled-only box: a small blue square.
+inline constexpr int kBitmapReconciledMark = 257;
 
 // The size in pixels of a bitmap; nullopt for an unknown id.
 std::optional<BitmapSize> FindBitmapSize(int bitmapId);

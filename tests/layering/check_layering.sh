@@ -15,15 +15,17 @@ platform/            only    platform/                 # system services, the di
 platform/qt/         only    platform/                 # bitmaps come in through BitmapPainter
 strings/             only    platform/ strings/        # the string table, just above platform
 storage/             only    platform/ storage/        # the record file engine
-ledger/              never   resources/ entry/ options/ review/ export/ import/ irsync/ app/
+ledger/              never   resources/ entry/ options/ review/ export/ import/ irsync/ app/ recap/
 resources/           never   ledger/ entry/ options/ review/ export/ import/ irsync/
 # The screens: no screen subsystem includes another one (shared parts move down).
-entry/               never   options/ review/ export/ import/ irsync/
+entry/               never   options/ review/ export/ import/ irsync/ recap/
 options/             never   entry/ review/ export/ import/ irsync/
 review/              never   entry/ options/ export/ import/ irsync/
 export/              never   entry/ options/ review/ import/ irsync/
 import/              never   entry/ options/ review/ export/ irsync/
 irsync/              never   entry/ options/ review/ export/ import/
+# The totals and the recap open the modify screen of entry/; nothing below opens them.
+recap/               never   options/ review/ export/ import/ irsync/
 '
 
 # Includes reserved to some folders. Each row: an include prefix ("<Q" is every Qt header) and

@@ -8,7 +8,9 @@
 
 #include "app/tbk/ExportCommand.h"
 #include "app/tbk/ReadBankCommand.h"
+#include "app/tbk/RecapCommand.h"
 #include "app/tbk/RecordJson.h"
+#include "app/tbk/TotalsCommand.h"
 #include "ledger/Balances.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/CurrencyCodes.h"
@@ -220,6 +222,14 @@ class Tool {
         return command.Run(app, out_, err_);
     }
 
+    // A command that only reads, on the ledger opened for reading.
+    template <typename Command> int Read(const Command& command) {
+        CTallyApp app(platform());
+        if (!OpenForReading(app))
+            return 1;
+        return command.Run(app, out_, err_);
+    }
+
   private:
     // For commands that write: the lock first, then the ledger opened with its checks.
     bool LockAndOpen(LedgerLock& lock, CTallyApp& app) { return Lock(lock) && OpenApp(app); }
@@ -306,6 +316,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     maintain->add_option("FILE", options.file)->required();
     ReadBankCommand readBank(cli);
     ExportCommand exportFiles(cli, options.file);
+    TotalsCommand totals(cli, options.file);
+    RecapCommand recap(cli, options.file);
 
     try {
         cli.parse(argc, argv);
@@ -338,6 +350,10 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return tool.Maintain();
     if (exportFiles.Chosen())
         return tool.Export(exportFiles);
+    if (totals.Chosen())
+        return tool.Read(totals);
+    if (recap.Chosen())
+        return tool.Read(recap);
     return 2;
 }
 

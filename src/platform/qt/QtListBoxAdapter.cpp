@@ -45,7 +45,11 @@ void QtListBoxAdapter::Sync(const Control& control, QWidget& widget) const {
     if (shown != items) {
         list.clear();
         list.addItems(items);
+        // A column of figures lines up on the right like the texts of its screen.
+        for (int i = 0; i < list.count(); ++i)
+            list.item(i)->setTextAlignment(AlignmentOf(control.style));
     }
+    SetTextColor(list, control.textColor);
     list.setCurrentRow(control.selection);
     if (control.selection == kNoSelection)
         list.clearSelection();
