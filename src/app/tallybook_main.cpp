@@ -24,6 +24,7 @@
 #include "resources/Bitmaps.h"
 #include "resources/Menu142.h"
 #include "resources/ResourceBitmapPainter.h"
+#include "review/ReviewScreens.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::string ReadHiddenLine(const char* prompt) {
 tb::ScreenCommands ProgramCommands() {
     tb::ScreenCommands commands{{tb::kCmdExport, tb::RunExportCommand}};
     tb::AddOptionsScreens(commands);
+    tb::AddReviewScreens(commands);
     return commands;
 }
 
