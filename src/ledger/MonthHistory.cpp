@@ -17,8 +17,8 @@ MonthHistory ComputeMonthHistory(const LedgerTables& tables, const LedgerTerms& 
         return history;
     const int nowMonth = MonthSerial(now);
     // An account created in now's month still lists the month before, which holds its opening.
-    history.listed = std::clamp(nowMonth - MonthSerial(account.creationDate) + 1, 1,
-                                kHistoryMonthsListed);
+    history.listed =
+        std::clamp(nowMonth - MonthSerial(account.creationDate) + 1, 1, kHistoryMonthsListed);
     history.openable = std::clamp(historyMonths, 0, history.listed);
     const int oldest = history.listed - 1;
 

@@ -87,17 +87,17 @@ constexpr std::array<ControlTemplate, kControlCount> BuildControls() {
     for (int k = 0; k < kRowCount; ++k) {
         const int top = kFirstRowTop + k * kRowPitch;
         constexpr unsigned kRow = kStyleHidden;
-        controls[next++] = {kRowOpeners[k], K::Picture, {3, top, 8, 8}, "", kBitmapRowArrow,
-                            kRow | kStyleTabStop};
-        controls[next++] = {kRowReceived[k], K::Picture, {3, top, 8, 8}, "", kBitmapRowReceived,
-                            kRow | kStyleTabStop};
-        controls[next++] = {kRowEffective[k], K::Picture, {102, top, 7, 8}, "", kBitmapEffective,
-                            kRow | kStyleTabStop};
-        controls[next++] = {kRowToCome[k], K::Picture, {102, top, 7, 8}, "", kBitmapToCome,
-                            kRow | kStyleTabStop};
-        controls[next++] = {kRowReconciled[k], K::Picture, {102, top, 7, 8}, "",
+        controls[next++] = {kRowOpeners[k],  K::Picture,          {3, top, 8, 8}, "",
+                            kBitmapRowArrow, kRow | kStyleTabStop};
+        controls[next++] = {kRowReceived[k],    K::Picture,          {3, top, 8, 8}, "",
+                            kBitmapRowReceived, kRow | kStyleTabStop};
+        controls[next++] = {kRowEffective[k], K::Picture,          {102, top, 7, 8}, "",
+                            kBitmapEffective, kRow | kStyleTabStop};
+        controls[next++] = {kRowToCome[k], K::Picture,          {102, top, 7, 8}, "",
+                            kBitmapToCome, kRow | kStyleTabStop};
+        controls[next++] = {kRowReconciled[k], K::Picture,          {102, top, 7, 8}, "",
                             kBitmapReconciled, kRow | kStyleTabStop};
-        controls[next++] = {kRowRepetitive[k], K::Picture, {109, top, 8, 8}, "",
+        controls[next++] = {kRowRepetitive[k], K::Picture,          {109, top, 8, 8}, "",
                             kBitmapRepetitive, kRow | kStyleTabStop};
         controls[next++] = {kRowChecks[k], K::CheckBox, {120, top, 9, 8}, "", 0, kRow};
     }
@@ -115,23 +115,28 @@ constexpr int kChoicePitch = 16;
 
 constexpr std::array<ControlTemplate, SymbolSelectDlg::kChoiceCount + 1> BuildChoices() {
     std::array<ControlTemplate, SymbolSelectDlg::kChoiceCount + 1> controls{};
-    controls[0] = {kControlTitleBar, K::OwnerDraw, {0, 0, 160, 14}, "", kBitmapTitleBar,
-                   kStyleNoTabStop, SymbolSelectDlg::kTitleText};
+    controls[0] = {kControlTitleBar,
+                   K::OwnerDraw,
+                   {0, 0, 160, 14},
+                   "",
+                   kBitmapTitleBar,
+                   kStyleNoTabStop,
+                   SymbolSelectDlg::kTitleText};
     for (int i = 0; i < SymbolSelectDlg::kChoiceCount; ++i)
         controls[static_cast<std::size_t>(i) + 1] = {SymbolSelectDlg::kChoiceButtons[i],
-                                                      K::OwnerDraw,
-                                                      {10, kChoiceTop + i * kChoicePitch, 100, 14},
-                                                      "",
-                                                      kBitmapWideButton,
-                                                      0,
-                                                      SymbolSelectDlg::kChoiceTexts[i]};
+                                                     K::OwnerDraw,
+                                                     {10, kChoiceTop + i * kChoicePitch, 100, 14},
+                                                     "",
+                                                     kBitmapWideButton,
+                                                     0,
+                                                     SymbolSelectDlg::kChoiceTexts[i]};
     return controls;
 }
 
 constexpr auto kChoices = BuildChoices();
 
-constexpr DialogTemplate kSymbolTemplate{SymbolSelectDlg::kDialog, {0, 0, 160, 154}, "", kChoices,
-                                         SymbolSelectDlg::kTitleText};
+constexpr DialogTemplate kSymbolTemplate{
+    SymbolSelectDlg::kDialog, {0, 0, 160, 154}, "", kChoices, SymbolSelectDlg::kTitleText};
 
 } // namespace
 

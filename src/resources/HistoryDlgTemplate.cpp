@@ -18,7 +18,12 @@ constexpr int kFirstRowTop = 28;
 constexpr int kRowPitch = 8;
 
 constexpr ControlTemplate kHead[] = {
-    {kControlTitleBar, K::OwnerDraw, {0, 0, 78, 11}, "", kBitmapTitleBar, kStyleNoTabStop,
+    {kControlTitleBar,
+     K::OwnerDraw,
+     {0, 0, 78, 11},
+     "",
+     kBitmapTitleBar,
+     kStyleNoTabStop,
      kTitleText},
     {kCurrencyList, K::DropDown, {78, 0, 60, 12}},
     {kAccountList, K::DropDown, {0, 13, 79, 12}},

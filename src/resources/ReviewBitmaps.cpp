@@ -85,11 +85,13 @@ void Padlock(Surface& surface, int width, int height, bool closed) {
     const int shackleTop = closed ? 2 : 0;
     const int shackleBottom = closed ? body.top : body.top - 4;
     surface.FillRect({shackleLeft, shackleTop + 2, shackleLeft + 3, shackleBottom}, kGreyArrow);
-    surface.FillRect({shackleRight - 3, shackleTop + 2, shackleRight, shackleBottom + (closed ? 0 : 4)},
-                     kGreyArrow);
+    surface.FillRect(
+        {shackleRight - 3, shackleTop + 2, shackleRight, shackleBottom + (closed ? 0 : 4)},
+        kGreyArrow);
     surface.FillRoundRect({shackleLeft, shackleTop, shackleRight, shackleTop + 5}, 2, kGreyArrow);
     surface.FillRoundRect(body, 2, kBrassDark);
-    surface.FillRoundRect({body.left + 1, body.top + 1, body.right - 1, body.bottom - 1}, 2, kBrass);
+    surface.FillRoundRect({body.left + 1, body.top + 1, body.right - 1, body.bottom - 1}, 2,
+                          kBrass);
     const int cx = (body.left + body.right) / 2;
     surface.FillEllipse({cx - 2, body.top + 3, cx + 2, body.top + 7}, kBrassDark);
     surface.FillRect({cx - 1, body.top + 6, cx + 1, body.bottom - 3}, kBrassDark);
@@ -98,10 +100,10 @@ void Padlock(Surface& surface, int width, int height, bool closed) {
 // An arrow pointing right into the row.
 void RowArrow(Surface& surface, int width, int height) {
     const int middle = height / 2;
-    const std::array<Point, 7> shape = {
-        Point{1, middle - 2},         Point{width / 2, middle - 2}, Point{width / 2, middle - 5},
-        Point{width - 1, middle},     Point{width / 2, middle + 5}, Point{width / 2, middle + 2},
-        Point{1, middle + 2}};
+    const std::array<Point, 7> shape = {Point{1, middle - 2},         Point{width / 2, middle - 2},
+                                        Point{width / 2, middle - 5}, Point{width - 1, middle},
+                                        Point{width / 2, middle + 5}, Point{width / 2, middle + 2},
+                                        Point{1, middle + 2}};
     surface.FillPolygon(shape, kGreyArrow);
 }
 

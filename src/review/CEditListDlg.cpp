@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kLists[] = {kDateList, kTypeList, kModeList, kAmountList};
 // The pictures of one row, all hidden before a row is drawn.
-constexpr const int* kRowPictures[] = {kRowOpeners,    kRowReceived,   kRowEffective,
-                                       kRowToCome,     kRowReconciled, kRowRepetitive};
+constexpr const int* kRowPictures[] = {kRowOpeners, kRowReceived,   kRowEffective,
+                                       kRowToCome,  kRowReconciled, kRowRepetitive};
 // The header picture ids of a column are listed in the order of these states.
 constexpr SortState kHeaderStates[4] = {SortState::DescendingActive, SortState::DescendingIdle,
                                         SortState::AscendingIdle, SortState::AscendingActive};
@@ -146,8 +146,7 @@ void CEditListDlg::DrawRows() {
         Show(kRowChecks[row], true);
         SetChecked(kRowChecks[row], (operation.flags & kOpMarked) != 0);
         Show((operation.flags & kOpBeamed) ? kRowReceived[row] : kRowOpeners[row], true);
-        const RowCategory category =
-            CategoryOf(operation, terms_.EffectiveDateOf(operation), now);
+        const RowCategory category = CategoryOf(operation, terms_.EffectiveDateOf(operation), now);
         switch (BaseCategory(category)) {
         case RowCategory::ToCome:
             Show(kRowToCome[row], true);

@@ -52,8 +52,7 @@ void CHistoryDlg::ShowListing() {
         const YearMonth month = HistoryRowMonth(now, row);
         AddItem(kMonthList, MonthName(month.month));
         AddItem(kYearList, std::to_string(month.year));
-        AddItem(kBalanceList,
-                app_.FormatAmount(history_.balances[static_cast<std::size_t>(row)]));
+        AddItem(kBalanceList, app_.FormatAmount(history_.balances[static_cast<std::size_t>(row)]));
         Show(kRowArrows[row], row < history_.openable);
     }
 }

@@ -57,9 +57,8 @@ EditListLoad LoadEditList(const LedgerTables& tables, const LedgerTerms& terms, 
         if (accountFilter != 0 && operation.accountKey != accountFilter)
             return;
         if (oneAccount) {
-            const Amount amount = operation.amount * terms.ConversionFactor(
-                                                         operation.currencyIndex,
-                                                         account.currencyIndex);
+            const Amount amount = operation.amount * terms.ConversionFactor(operation.currencyIndex,
+                                                                            account.currencyIndex);
             AddToBalance(load.remained, operation, amount, terms, before);
         }
         if (!InSpan(terms.EffectiveDateOf(operation), span, bounded) &&
@@ -164,8 +163,9 @@ EditListNames EditListNames::Load(const CTallyApp& app) {
 const EditListNames::Name&
 EditListNames::Find(const std::vector<std::pair<std::uint32_t, Name>>& names, std::uint32_t key,
                     const Name& missing) const {
-    auto found = std::lower_bound(names.begin(), names.end(), key,
-                                  [](const auto& entry, std::uint32_t k) { return entry.first < k; });
+    auto found =
+        std::lower_bound(names.begin(), names.end(), key,
+                         [](const auto& entry, std::uint32_t k) { return entry.first < k; });
     return found != names.end() && found->first == key ? found->second : missing;
 }
 
@@ -302,8 +302,8 @@ bool ChoiceTicks(SymbolChoice choice, RowCategory category) {
     return false;
 }
 
-Amount RunningSum(const std::vector<EditListEntry>& entries, Amount start,
-                  const LedgerTerms& terms, std::uint32_t displayCurrency) {
+Amount RunningSum(const std::vector<EditListEntry>& entries, Amount start, const LedgerTerms& terms,
+                  std::uint32_t displayCurrency) {
     Amount sum = start;
     for (const EditListEntry& entry : entries) {
         const OperationRecord& operation = entry.record;

@@ -109,7 +109,7 @@ void SortEntries(std::vector<EditListEntry>& entries, SortColumn column, bool de
 
 // The texts of one line of the four lists.
 struct EditListLine {
-    std::string date;   // day and month of the effective date in the regional order
+    std::string date; // day and month of the effective date in the regional order
     std::string type;
     std::string mode;
     std::string amount; // converted to the display currency, "-" before an expense
@@ -137,8 +137,8 @@ bool ChoiceTicks(SymbolChoice choice, RowCategory category);
 
 // The start plus every ticked income and minus every ticked expense, each converted to the
 // display currency.
-Amount RunningSum(const std::vector<EditListEntry>& entries, Amount start,
-                  const LedgerTerms& terms, std::uint32_t displayCurrency);
+Amount RunningSum(const std::vector<EditListEntry>& entries, Amount start, const LedgerTerms& terms,
+                  std::uint32_t displayCurrency);
 
 // The scroll bar's largest position: the last entry when they do not fit in the rows, else 0.
 int EditListScrollMaximum(std::size_t entries, int rowsShown);

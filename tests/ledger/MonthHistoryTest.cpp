@@ -10,9 +10,9 @@ namespace tb {
 namespace {
 
 using testing::Date;
+using ::testing::ElementsAre;
 using testing::kEuro;
 using testing::kFranc;
-using ::testing::ElementsAre;
 
 class MonthHistoryTest : public testing::BalanceLedger {
   protected:

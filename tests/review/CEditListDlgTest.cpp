@@ -55,9 +55,8 @@ class EditListDlgTest : public LedgerScreenTest {
     }
 
     void ExpectColor(int id, Rgb color) {
-        ui.Then(E::kDialog, [=](Dialog& dialog) {
-            EXPECT_EQ(dialog.FindControl(id)->textColor, color) << id;
-        });
+        ui.Then(E::kDialog,
+                [=](Dialog& dialog) { EXPECT_EQ(dialog.FindControl(id)->textColor, color) << id; });
     }
 
     static constexpr std::uint32_t kDollar = 1;
@@ -123,7 +122,7 @@ TEST_F(EditListDlgTest, AllAccountsHideTheRemainedFigureAndAnEmptyMonthShowsTheT
             .Expect(E::kDateList, {{"visible", false}})
             .Expect(E::kRowChecks[0], {{"visible", false}})
             .Enter(),
-            a, true, Date(2004, 2, 1));
+        a, true, Date(2004, 2, 1));
 }
 
 TEST_F(EditListDlgTest, TenEntriesDoNotScrollAndElevenShowEntriesOneToTenOnTheLastPage) {
@@ -305,7 +304,8 @@ TEST_F(EditListDlgTest, TheDetailPopupNamesTheTransferAccountsAndCloses) {
             .Expect(E::kDetailText, {{"visible", false}})
             .Select(E::kAccountList, "B")
             .Select(E::kDateList, 0)
-            .Expect(E::kDetailText, {{"text", "2/3/2004\t25.00 EUR\n, Transfer :\nA -> B\nsavings"}})
+            .Expect(E::kDetailText,
+                    {{"text", "2/3/2004\t25.00 EUR\n, Transfer :\nA -> B\nsavings"}})
             .Enter());
 }
 

@@ -59,13 +59,13 @@ TEST_F(HistoryDlgTest, ListsTwelveMonthsWithArrowsOnTheDetailedOnesOnly) {
         .Expect(H::kAccountList, {{"items", {"A", "B"}}, {"selection", 0}})
         .Expect(H::kMonthList, {{"items",
                                  {"February", "January", "December", "November", "October",
-                                  "September", "August", "July", "June", "May", "April",
-                                  "March"}}})
-        .Expect(H::kYearList, {{"items", {"2004", "2004", "2003", "2003", "2003", "2003",
-                                          "2003", "2003", "2003", "2003", "2003", "2003"}}})
-        .Expect(H::kBalanceList,
-                {{"items", {"130.00", "80.00", "80.00", "100.00", "100.00", "100.00", "100.00",
-                            "100.00", "100.00", "100.00", "100.00", "100.00"}}});
+                                  "September", "August", "July", "June", "May", "April", "March"}}})
+        .Expect(H::kYearList, {{"items",
+                                {"2004", "2004", "2003", "2003", "2003", "2003", "2003", "2003",
+                                 "2003", "2003", "2003", "2003"}}})
+        .Expect(H::kBalanceList, {{"items",
+                                   {"130.00", "80.00", "80.00", "100.00", "100.00", "100.00",
+                                    "100.00", "100.00", "100.00", "100.00", "100.00", "100.00"}}});
     for (int row = 0; row < H::kRowCount; ++row)
         script.Expect(H::kRowArrows[row], {{"visible", row < 3}});
     script.Select(H::kAccountList, "B")

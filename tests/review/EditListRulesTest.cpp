@@ -72,9 +72,8 @@ TEST_F(EditListRulesTest, TheRemainedFigureIsTheBalanceAtTheLastSecondBeforeTheM
     EXPECT_EQ(load.remained,
               Balance(app.tables(), app.Terms(), app.Now(), a, Date(2004, 3, 1) - 1));
     EXPECT_NEAR(load.remained, 100 + 12.5 - 10 / 1.1343, 0.001);
-    EXPECT_EQ(LoadEditList(app.tables(), app.Terms(), app.Now(), 0, Date(2004, 3, 9), true)
-                  .remained,
-              0);
+    EXPECT_EQ(
+        LoadEditList(app.tables(), app.Terms(), app.Now(), 0, Date(2004, 3, 9), true).remained, 0);
 }
 
 TEST_F(EditListRulesTest, LoadingClearsStoredTicks) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/tbk/ExportCommand.h"
+#include "app/tbk/HistoryCommand.h"
 #include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecordJson.h"
 #include "ledger/Balances.h"
@@ -304,6 +305,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     maintain->add_option("FILE", options.file)->required();
     ReadBankCommand readBank(cli);
     ExportCommand exportFiles(cli, options.file);
+    HistoryCommand history(cli);
 
     try {
         cli.parse(argc, argv);
@@ -319,6 +321,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (readBank.Chosen())
         return readBank.Run(options.root, now, out, err);
+    if (history.Chosen())
+        return history.Run(options.root, now, out, err);
     Tool tool(options, now, out, err);
     if (*create)
         return tool.Create();

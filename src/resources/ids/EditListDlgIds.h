@@ -22,7 +22,7 @@ inline constexpr int kAmountList = 1053;
 inline constexpr int kScrollBar = 1469;
 inline constexpr int kDetailText = 1330; // the detail popup; a tap opens the operation
 inline constexpr int kEmptyText = 1331;
-inline constexpr int kSumText = 1061; // the running sum of the ticked rows
+inline constexpr int kSumText = 1061;       // the running sum of the ticked rows
 inline constexpr int kSymbolPicture = 1062; // opens the selection by symbol
 
 // The column headers: each has one picture per sort state, in the order descending active,
