@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "ledger/Balances.h"
 #include "ledger/CurrencyCodes.h"
@@ -51,6 +50,9 @@ EditListLoad LoadEditList(const LedgerTables& tables, const LedgerTerms& terms, 
     AccountRecord account{};
     const bool oneAccount = accountFilter != 0 && tables.accounts.ReadKey(accountFilter, account);
     const LedgerDate before = span.from - kOneSecond;
+    // Every operation may be taken for every account: one allocation instead of a growing list.
+    if (accountFilter == 0)
+        load.entries.reserve(tables.operations.Count());
     if (oneAccount)
         load.remained = ArchiveBalance(account, now, before);
     tables.operations.ForEach([&](unsigned, std::uint32_t key, const OperationRecord& operation) {
@@ -191,49 +193,65 @@ std::uint32_t EditListNames::ModeRank(const OperationRecord& operation) const {
     return Find(modes_, operation.modeKey, noName_).rank;
 }
 
-void SortEntries(std::vector<EditListEntry>& entries, SortColumn column, bool descending,
-                 const EditListNames& names) {
-    // The passes compare keys computed once per entry and move indexes, not records.
+std::vector<std::uint32_t> SortOrder(const std::vector<EditListEntry>& entries, SortColumn column,
+                                     bool descending, const EditListNames& names) {
+    // The passes move small (key, index) pairs, the key signed so that every pass compares
+    // ascending; the records stay where they are.
+    struct Keyed {
+        double key;
+        std::uint32_t index;
+    };
     const std::size_t count = entries.size();
-    std::vector<double> keys(count);
+    std::vector<Keyed> keyed(count);
     for (std::size_t i = 0; i < count; ++i) {
         const OperationRecord& operation = entries[i].record;
+        double key = 0;
         switch (column) {
         case SortColumn::Date:
-            keys[i] = operation.date;
+            key = operation.date;
             break;
         case SortColumn::Type:
-            keys[i] = names.TypeRank(operation);
+            key = names.TypeRank(operation);
             break;
         case SortColumn::Mode:
-            keys[i] = names.ModeRank(operation);
+            key = names.ModeRank(operation);
             break;
         case SortColumn::Amount:
-            keys[i] = (operation.flags & kOpIncome) ? operation.amount : -operation.amount;
+            key = (operation.flags & kOpIncome) ? operation.amount : -operation.amount;
             break;
         }
+        keyed[i] = {descending ? -key : key, static_cast<std::uint32_t>(i)};
     }
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0U);
-    auto outOfOrder = [&](std::uint32_t first, std::uint32_t second) {
-        return descending ? keys[first] < keys[second] : keys[first] > keys[second];
-    };
+    // Each gap's passes bubble every chain of positions gap apart until it is in order, moving
+    // only entries that are strictly out of order: that is a stable sort of each chain, and a
+    // stable sort has one result. An insertion sort of each chain gives it with far fewer
+    // comparisons than whole passes over the list.
     std::size_t gap = count;
     while (gap > 1) {
         gap /= 2;
-        bool swapped = true;
-        while (swapped) {
-            swapped = false;
-            for (std::size_t j = 0; j + gap < count; ++j) {
-                if (outOfOrder(order[j], order[j + gap])) {
-                    std::swap(order[j], order[j + gap]);
-                    swapped = true;
+        for (std::size_t start = 0; start < gap; ++start) {
+            for (std::size_t i = start + gap; i < count; i += gap) {
+                const Keyed moving = keyed[i];
+                std::size_t j = i;
+                while (j >= start + gap && keyed[j - gap].key > moving.key) {
+                    keyed[j] = keyed[j - gap];
+                    j -= gap;
                 }
+                keyed[j] = moving;
             }
         }
     }
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = keyed[i].index;
+    return order;
+}
+
+void SortEntries(std::vector<EditListEntry>& entries, SortColumn column, bool descending,
+                 const EditListNames& names) {
+    const std::vector<std::uint32_t> order = SortOrder(entries, column, descending, names);
     std::vector<EditListEntry> sorted;
-    sorted.reserve(count);
+    sorted.reserve(entries.size());
     for (std::uint32_t index : order)
         sorted.push_back(entries[index]);
     entries = std::move(sorted);

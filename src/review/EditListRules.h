@@ -106,6 +106,9 @@ class EditListNames {
 // passed over until a pass swaps nothing; ties keep the order the passes leave.
 void SortEntries(std::vector<EditListEntry>& entries, SortColumn column, bool descending,
                  const EditListNames& names);
+// The same sort as the positions of the entries in their new order.
+std::vector<std::uint32_t> SortOrder(const std::vector<EditListEntry>& entries, SortColumn column,
+                                     bool descending, const EditListNames& names);
 
 // The texts of one line of the four lists.
 struct EditListLine {

@@ -202,6 +202,48 @@ TEST(EditListShellSort, OrdersThousandsOfRowsLikeAnyCorrectSort) {
     EXPECT_THAT(dates, ElementsAreArray(expected));
 }
 
+// The passes over the whole list, gap by gap, each until it swaps nothing, written out plainly.
+std::vector<std::uint32_t> PlainShellPasses(const std::vector<double>& keys, bool descending) {
+    std::vector<std::uint32_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::size_t gap = order.size();
+    while (gap > 1) {
+        gap /= 2;
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (std::size_t j = 0; j + gap < order.size(); ++j) {
+                const double a = keys[order[j]];
+                const double b = keys[order[j + gap]];
+                if (descending ? a < b : a > b) {
+                    std::swap(order[j], order[j + gap]);
+                    swapped = true;
+                }
+            }
+        }
+    }
+    return order;
+}
+
+TEST(EditListShellSort, LeavesTiesExactlyWhereThePlainPassesLeaveThem) {
+    // Amounts with many ties, incomes and expenses mixed, in several list lengths.
+    for (std::size_t count : {2u, 3u, 10u, 11u, 97u, 1000u, 4099u}) {
+        std::vector<EditListEntry> entries(count);
+        std::vector<double> keys(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            OperationRecord& op = entries[i].record;
+            op.amount = static_cast<Amount>((i * 2654435761u) % 37);
+            op.flags = (i % 3 == 0) ? kOpIncome : 0;
+            keys[i] = (op.flags & kOpIncome) ? op.amount : -op.amount;
+        }
+        for (bool descending : {true, false}) {
+            EXPECT_EQ(SortOrder(entries, SortColumn::Amount, descending, EditListNames{}),
+                      PlainShellPasses(keys, descending))
+                << count << (descending ? " descending" : " ascending");
+        }
+    }
+}
+
 TEST(SymbolChoices, TickTheRowsOfTheirStatuses) {
     using C = RowCategory;
     const C all[] = {C::Effective,           C::ToCome,           C::Reconciled,
