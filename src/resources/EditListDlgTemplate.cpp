@@ -56,8 +56,8 @@ constexpr ControlTemplate kTail[] = {
     {kControlOk, K::OwnerDraw, {0, 139, 41, 15}, "", kBitmapOkButton},
     {kSumText, K::Static, {54, 141, 60, 10}, "", 0, kStyleRight},
     {kSymbolPicture, K::Picture, {118, 140, 15, 13}, "", kBitmapSymbolSelect, kStyleTabStop},
-    // Over everything else while it is shown.
-    {kDetailText, K::Static, {0, 13, 140, 39}, "", 0, kStyleHidden | kStyleTabStop},
+    // The screen hides what it covers while it is shown.
+    {kDetailText, K::OwnerDraw, {0, 13, 140, 39}, "", 0, kStyleHidden},
 };
 
 constexpr int kHeaderCount = kColumnCount * 4;
@@ -125,9 +125,9 @@ constexpr std::array<ControlTemplate, SymbolSelectDlg::kChoiceCount + 1> BuildCh
     for (int i = 0; i < SymbolSelectDlg::kChoiceCount; ++i)
         controls[static_cast<std::size_t>(i) + 1] = {SymbolSelectDlg::kChoiceButtons[i],
                                                      K::OwnerDraw,
-                                                     {10, kChoiceTop + i * kChoicePitch, 100, 14},
+                                                     {26, kChoiceTop + i * kChoicePitch, 108, 14},
                                                      "",
-                                                     kBitmapWideButton,
+                                                     kBitmapChoiceButton,
                                                      0,
                                                      SymbolSelectDlg::kChoiceTexts[i]};
     return controls;

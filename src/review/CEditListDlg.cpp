@@ -27,6 +27,33 @@ constexpr const int* kRowPictures[] = {kRowOpeners, kRowReceived,   kRowEffectiv
 constexpr SortState kHeaderStates[4] = {SortState::DescendingActive, SortState::DescendingIdle,
                                         SortState::AscendingIdle, SortState::AscendingActive};
 
+// The controls under the detail popup, hidden while it is shown.
+constexpr int kUnderDetail[] = {kAccountList,
+                                kRemainedLabel,
+                                kRemainedBox,
+                                kLockClosed,
+                                kLockOpen,
+                                kHeaderPictures[0][0],
+                                kHeaderPictures[0][1],
+                                kHeaderPictures[0][2],
+                                kHeaderPictures[0][3],
+                                kHeaderPictures[1][0],
+                                kHeaderPictures[1][1],
+                                kHeaderPictures[1][2],
+                                kHeaderPictures[1][3],
+                                kHeaderPictures[2][0],
+                                kHeaderPictures[2][1],
+                                kHeaderPictures[2][2],
+                                kHeaderPictures[2][3],
+                                kHeaderPictures[3][0],
+                                kHeaderPictures[3][1],
+                                kHeaderPictures[3][2],
+                                kHeaderPictures[3][3]};
+static_assert(std::size(kUnderDetail) == CEditListDlg::kUnderDetailCount);
+constexpr Rgb kDetailBack{255, 255, 225};
+constexpr Rgb kDetailFrame{74, 108, 156};
+constexpr int kDetailMargin = 3;
+
 // The row whose control this is in one of the rows' columns; -1 for none.
 int RowOf(const int* column, int id) {
     const int* found = std::find(column, column + kRowCount, id);
@@ -187,6 +214,8 @@ void CEditListDlg::UpdateSum() {
 void CEditListDlg::OnCommand(int id) {
     if (id == kRemainedBox)
         return UpdateSum();
+    if (id == kDetailText)
+        return OnTap(id);
     const int row = RowOf(kRowChecks, id);
     if (row < 0)
         return ScreenFrame::OnCommand(id);
@@ -250,17 +279,60 @@ void CEditListDlg::OnTap(int id) {
 }
 
 void CEditListDlg::OnTimer(int timerId) {
-    if (timerId != kDetailTimer)
+    if (timerId == kDetailTimer)
+        HideDetail();
+}
+
+void CEditListDlg::ShowDetail(const std::string& text) {
+    if (!IsVisible(kDetailText)) {
+        for (std::size_t i = 0; i < std::size(kUnderDetail); ++i) {
+            underDetail_[i] = IsVisible(kUnderDetail[i]);
+            Show(kUnderDetail[i], false);
+        }
+    }
+    SetText(kDetailText, text);
+    Show(kDetailText, true);
+    Invalidate(kDetailText);
+    SetTimer(kDetailTimer, kDetailMilliseconds);
+}
+
+void CEditListDlg::HideDetail() {
+    KillTimer(kDetailTimer);
+    if (!IsVisible(kDetailText))
         return;
     Show(kDetailText, false);
-    KillTimer(kDetailTimer);
+    for (std::size_t i = 0; i < std::size(kUnderDetail); ++i)
+        Show(kUnderDetail[i], underDetail_[i]);
 }
 
 void CEditListDlg::OnDrawItem(DrawItem& item) {
     // The short title bar sits level with the currency list: no upward shift of its caption.
     if (item.id == kMonthTitle)
         return DrawSkinButton(item, kBitmapTitleBar, caption(), 0, 0, kWeightBold);
+    if (item.id == kDetailText)
+        return DrawDetail(item);
     ScreenFrame::OnDrawItem(item);
+}
+
+void CEditListDlg::DrawDetail(DrawItem& item) {
+    item.surface.FillRect(item.rect, kDetailFrame);
+    item.surface.FillRect({1, 1, item.rect.right - 1, item.rect.bottom - 1}, kDetailBack);
+    TextStyle style;
+    style.font = item.font;
+    style.color = kBlack;
+    const std::string text = Text(kDetailText);
+    int top = kDetailMargin;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        std::replace(line.begin(), line.end(), '\t', ' ');
+        item.surface.Text(
+            {kDetailMargin, top, item.rect.right - kDetailMargin, top + style.font.height + 2},
+            line, style);
+        top += style.font.height + 2;
+        start = end + 1;
+    }
 }
 
 void CEditListDlg::OnHeader(SortColumn column) {
@@ -299,9 +371,7 @@ void CEditListDlg::OnLineSelected(int id) {
     }
     if (line < 0 || static_cast<std::size_t>(line) >= entries_.size())
         return;
-    SetText(kDetailText, DetailText(app_, names_, entries_[static_cast<std::size_t>(line)].record));
-    Show(kDetailText, true);
-    SetTimer(kDetailTimer, kDetailMilliseconds);
+    ShowDetail(DetailText(app_, names_, entries_[static_cast<std::size_t>(line)].record));
 }
 
 void CEditListDlg::OnCurrencyChange() {
@@ -345,8 +415,7 @@ void CEditListDlg::OnSymbolSelect() {
 }
 
 void CEditListDlg::Open(std::size_t entry) {
-    Show(kDetailText, false);
-    KillTimer(kDetailTimer);
+    HideDetail();
     const EditListEntry& chosen = entries_[entry];
     const bool repetitive = (chosen.record.flags & kOpRepetitive) != 0;
     if (repetitive && terms_.EffectiveDateOf(chosen.record) >= app_.Now()) {

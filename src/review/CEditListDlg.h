@@ -3,6 +3,7 @@
 // a padlock, a short detail popup and the modify screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,10 @@ class CEditListDlg final : public ScreenFrame {
     const std::vector<EditListEntry>& entries() const { return entries_; }
     int firstShown() const { return firstShown_; }
     const SortStates& sortStates() const { return sorts_; }
+
+    // The controls the detail popup covers: the account list, the remained figure, the padlock
+    // and the column headers.
+    static constexpr std::size_t kUnderDetailCount = 21;
 
   protected:
     void OnInitDialog() override;
@@ -47,6 +52,10 @@ class CEditListDlg final : public ScreenFrame {
     void OnHeader(SortColumn column);
     void OnSymbol(int row);
     void OnLineSelected(int id);
+    // The detail popup covers the controls under it while it is shown.
+    void ShowDetail(const std::string& text);
+    void HideDetail();
+    void DrawDetail(DrawItem& item);
     void OnCurrencyChange();
     void OnSymbolSelect();
     void Open(std::size_t entry);
@@ -65,6 +74,7 @@ class CEditListDlg final : public ScreenFrame {
     int firstShown_ = 0;
     SortStates sorts_ = InitialSortStates();
     bool lockClosed_ = true;
+    std::array<bool, kUnderDetailCount> underDetail_{};
     Amount remained_ = 0; // the figure beside the box, in the display currency
 };
 

@@ -14,7 +14,7 @@ using namespace SymbolSelectDlg;
 CSymbolSelectDlg::CSymbolSelectDlg(DialogBackend& backend, CTallyApp& app)
     : ScreenFrame(backend, app.platform(), SymbolSelectDlgTemplate()) {
     for (int i = 0; i < kChoiceCount; ++i)
-        SetSkin(kChoiceButtons[i], kBitmapWideButton, kChoiceTexts[i], kWeightNormal);
+        SetSkin(kChoiceButtons[i], kBitmapChoiceButton, kChoiceTexts[i], kWeightNormal);
 }
 
 void CSymbolSelectDlg::OnCommand(int id) {

@@ -293,6 +293,7 @@ TEST_F(EditListDlgTest, TheDetailPopupNamesTheTransferAccountsAndCloses) {
                   .Select(E::kTypeList, 0)
                   .Expect(E::kDateList, {{"selection", 0}})
                   .Expect(E::kAmountList, {{"selection", 0}})
+                  .Expect(E::kAccountList, {{"visible", false}})
                   .Expect(E::kDetailText, {{"visible", true},
                                            {"text", "2/3/2004\t-25.00 EUR\nHouse, Transfer :\n"
                                                     "A -> B\nsavings"}}));
@@ -302,6 +303,8 @@ TEST_F(EditListDlgTest, TheDetailPopupNamesTheTransferAccountsAndCloses) {
     Run(ScriptBuilder()
             .Timer(E::kDetailTimer)
             .Expect(E::kDetailText, {{"visible", false}})
+            .Expect(E::kAccountList, {{"visible", true}})
+            .Expect(E::kRemainedBox, {{"visible", true}})
             .Select(E::kAccountList, "B")
             .Select(E::kDateList, 0)
             .Expect(E::kDetailText,
