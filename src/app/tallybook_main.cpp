@@ -25,6 +25,7 @@
 #include "resources/Bitmaps.h"
 #include "resources/Menu142.h"
 #include "resources/ResourceBitmapPainter.h"
+#include "review/ReviewScreens.h"
 #include "strings/ProgramVersion.h"
 
 namespace {
@@ -77,6 +78,7 @@ tb::ScreenCommands ProgramCommands() {
     tb::ScreenCommands commands{{tb::kCmdExport, tb::RunExportCommand}};
     tb::AddOptionsScreens(commands);
     tb::AddRecapScreens(commands);
+    tb::AddReviewScreens(commands);
     return commands;
 }
 

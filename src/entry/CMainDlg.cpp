@@ -39,7 +39,8 @@ constexpr Rect kAmountLabelRect{0, 80, 49, 95};
 constexpr Rect kModeLabelRect{0, 108, 104, 123};
 constexpr Rect kReconciledLabelRect{0, 7, 148, 22};
 
-// Screens that come with later work: their buttons and menu commands stay disabled.
+// Screens of other subsystems: their buttons and menu commands stay disabled until the program
+// hands them in.
 constexpr int kLaterButtons[] = {kEditButton, kTotalsButton, kHistoryButton};
 constexpr int kLaterCommands[] = {
     kCmdImport,
@@ -405,6 +406,8 @@ bool CMainDlg::RunScreenCommand(int id) {
     if (command == commands_.end())
         return false;
     command->second(backend(), app_);
+    // The screen may have changed operations: the form shows the ledger afresh.
+    Invalidate();
     // A settings screen may have changed the account's default mode or entry currency.
     AccountRecord account{};
     if (!app_.GetAccount(accounts_.SelectedKey(), account))

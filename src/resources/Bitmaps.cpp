@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "resources/ReviewBitmaps.h"
+
 namespace tb {
 
 namespace {
@@ -238,14 +240,14 @@ const BitmapEntry* FindBitmap(int bitmapId) {
 std::optional<BitmapSize> FindBitmapSize(int bitmapId) {
     const BitmapEntry* entry = FindBitmap(bitmapId);
     if (!entry)
-        return std::nullopt;
+        return FindReviewBitmapSize(bitmapId);
     return BitmapSize{entry->width, entry->height};
 }
 
 bool PaintBitmap(Surface& surface, int bitmapId) {
     const BitmapEntry* entry = FindBitmap(bitmapId);
     if (!entry)
-        return false;
+        return PaintReviewBitmap(surface, bitmapId);
     int w = entry->width;
     int h = entry->height;
     surface.Save();

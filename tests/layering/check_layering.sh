@@ -20,7 +20,7 @@ resources/           never   ledger/ entry/ options/ review/ export/ import/ irs
 # The screens: no screen subsystem includes another one (shared parts move down).
 entry/               never   options/ review/ export/ import/ irsync/ recap/
 options/             never   entry/ review/ export/ import/ irsync/
-review/              never   entry/ options/ export/ import/ irsync/
+review/              never   options/ export/ import/ irsync/   # opens the modify screen
 export/              never   entry/ options/ review/ import/ irsync/
 import/              never   entry/ options/ review/ export/ irsync/
 irsync/              never   entry/ options/ review/ export/ import/

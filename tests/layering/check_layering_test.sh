@@ -36,8 +36,9 @@ entry/CMainDlg.cpp          | #include "frame/ScreenCommands.h"  | kept
 options/CSecurityDlg.cpp    | #include "frame/EnsureUnlocked.h"  | kept
 options/CSecurityDlg.cpp    | #include "entry/CMainDlg.h"        | refused
 options/CSecurityDlg.cpp    | #include "review/CHistoryDlg.h"    | refused
-review/CHistoryDlg.cpp      | #include "entry/CMainDlg.h"        | refused
-review/CHistoryDlg.cpp      |   #  include "entry/CMainDlg.h"    | refused
+review/CHistoryDlg.cpp      | #include "options/CSecurityDlg.h"  | refused
+review/CHistoryDlg.cpp      |   #  include "export/ExportRun.h"  | refused
+review/CEditListDlg.cpp     | #include "entry/CModifyOpDlg.h"    | kept
 review/CHistoryDlg.cpp      | #include "ledger/Balances.h"       | kept
 export/CExportDlg.cpp       | #include "import/Reader.h"         | refused
 import/CImportDlg.cpp       | #include "irsync/Channel.h"        | refused

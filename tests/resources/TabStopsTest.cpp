@@ -8,7 +8,9 @@
 #include "resources/AccountDlgTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "resources/DuePromptDlgTemplate.h"
+#include "resources/EditListDlgTemplate.h"
 #include "resources/FirstInstallDlgTemplate.h"
+#include "resources/HistoryDlgTemplate.h"
 #include "resources/ListEditDlgTemplate.h"
 #include "resources/MainDlgTemplate.h"
 #include "resources/ModeDlgTemplate.h"
@@ -29,6 +31,9 @@ TEST(TabStops, EveryTemplateWalksItsControlsAndNeverItsBars) {
     const DialogTemplate* templates[] = {
         &AccountDlgTemplate(),
         &DuePromptDlgTemplate(),
+        &EditListDlgTemplate(),
+        &SymbolSelectDlgTemplate(),
+        &HistoryDlgTemplate(),
         &FirstInstallDlgTemplate(),
         &ListEditDlgTemplate(),
         &MainDlgTemplate(),

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/tbk/ExportCommand.h"
+#include "app/tbk/HistoryCommand.h"
 #include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecapCommand.h"
 #include "app/tbk/RecordJson.h"
@@ -318,6 +319,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ExportCommand exportFiles(cli, options.file);
     TotalsCommand totals(cli, options.file);
     RecapCommand recap(cli, options.file);
+    HistoryCommand history(cli);
 
     try {
         cli.parse(argc, argv);
@@ -333,6 +335,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (readBank.Chosen())
         return readBank.Run(options.root, now, out, err);
+    if (history.Chosen())
+        return history.Run(options.root, now, out, err);
     Tool tool(options, now, out, err);
     if (*create)
         return tool.Create();
