@@ -12,8 +12,10 @@
 #include "resources/ids/CurrencyRatesDlgIds.h"
 #include "resources/ids/DelayedPaymentDlgIds.h"
 #include "resources/ids/DuePromptDlgIds.h"
+#include "resources/ids/EditListDlgIds.h"
 #include "resources/ids/ExportDlgIds.h"
 #include "resources/ids/FirstInstallDlgIds.h"
+#include "resources/ids/HistoryDlgIds.h"
 #include "resources/ids/HistoryLengthDlgIds.h"
 #include "resources/ids/ListEditDlgIds.h"
 #include "resources/ids/MainDlgIds.h"
@@ -22,9 +24,11 @@
 #include "resources/ids/PasswordDlgIds.h"
 #include "resources/ids/PersonalizeDlgIds.h"
 #include "resources/ids/QuickPopupDlgIds.h"
+#include "resources/ids/RecapDlgIds.h"
 #include "resources/ids/RepeatDlgIds.h"
 #include "resources/ids/RepeatListDlgIds.h"
 #include "resources/ids/SecurityDlgIds.h"
+#include "resources/ids/TotalsDlgIds.h"
 #include "resources/ids/TypeDlgIds.h"
 #include "resources/ids/TypeKindDlgIds.h"
 #include "resources/ids/VariationDlgIds.h"
@@ -60,8 +64,8 @@ std::string PercentEncodePath(std::string_view path) {
     return encoded;
 }
 
-// The section each screen's help opens. The review screens are listed by their dialog numbers
-// ahead of their id headers, so that help finds its section the day they come.
+// The section each screen's help opens; the chart (dialog 195) is listed by its number ahead of
+// its id header, so that help finds its section the day it comes.
 constexpr std::pair<int, const char*> kTopicsByDialog[] = {
     {MainDlg::kDialog, kHelpTopicMainScreen},
     {FirstInstallDlg::kDialog, kHelpTopicFirstStart},
@@ -76,11 +80,11 @@ constexpr std::pair<int, const char*> kTopicsByDialog[] = {
     {VariationDlg::kDialog, kHelpTopicBudget},
     {DuePromptDlg::kDialog, kHelpTopicPrompts},
     {QuickPopupDlg::kDialog, kHelpTopicPrompts},
-    {137, kHelpTopicEditList}, // the edit list
-    {152, kHelpTopicEditList}, // its selection by symbol
-    {138, kHelpTopicHistory},
-    {139, kHelpTopicTotals},
-    {140, kHelpTopicRecap},
+    {EditListDlg::kDialog, kHelpTopicEditList},
+    {SymbolSelectDlg::kDialog, kHelpTopicEditList},
+    {HistoryDlg::kDialog, kHelpTopicHistory},
+    {TotalsDlg::kDialog, kHelpTopicTotals},
+    {RecapDlg::kDialog, kHelpTopicRecap},
     {195, kHelpTopicChart},
     {ExportDlg::kDialog, kHelpTopicExport},
     {PersonalizeDlg::kDialog, kHelpTopicPersonalize},

@@ -325,7 +325,7 @@ TEST_F(EditListDlgTest, ARepetitiveOperationToComeOpensNoModifyScreen) {
             .On(E::kDialog)
             .Enter());
     EXPECT_THAT(Messages(), ElementsAre("It is impossible to modify a non effective operation "
-                                        "expect in the \"Repeat\" box."));
+                                        "except in the \"Repeat\" box."));
     EXPECT_THAT(Opened(), ElementsAre(E::kDialog, ModifyOpDlg::kDialog));
 }
 
