@@ -23,7 +23,7 @@ constexpr ControlTemplate kHead[] = {
     {kCurrencyList, K::DropDown, {78, 0, 60, 12}},
     {kHeader, K::Static, {5, 15, 129, 8}},
     {kStartPicker, K::DatePicker, {23, 27, 45, 12}},
-    {kToText, K::Static, {73, 28, 12, 8}, "au"},
+    {kToText, K::Static, {73, 28, 12, 8}, "to"},
     {kEndPicker, K::DatePicker, {87, 27, 45, 12}},
 };
 
