@@ -2,10 +2,7 @@
 // year of all accounts by type and by mode, and one type's occurrences.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "GeneratedLedger.h"
+#include "OpenedLedger.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Recap.h"
@@ -14,33 +11,8 @@
 namespace tb {
 namespace {
 
-// The generated ledger opened once for the run, at the time it was generated for.
-class OpenLedger {
-  public:
-    static OpenLedger& Get() {
-        static OpenLedger ledger;
-        return ledger;
-    }
-    CTallyApp* app() { return opened_ ? app_.get() : nullptr; }
-
-  private:
-    OpenLedger()
-        : large_(std::filesystem::temp_directory_path()),
-          system_(ResolveFolders(std::filesystem::temp_directory_path().string(),
-                                 [](const char*) { return nullptr; }),
-                  ParseIsoDate("2026-12-16T12:00")),
-          app_(std::make_unique<CTallyApp>(system_.platform())) {
-        opened_ = app_->OpenLedgerForReading(large_.path());
-    }
-
-    GeneratedLedger large_;
-    SystemPlatform system_;
-    std::unique_ptr<CTallyApp> app_;
-    bool opened_ = false;
-};
-
 void BM_TotalsEntries(benchmark::State& state) {
-    CTallyApp* app = OpenLedger::Get().app();
+    CTallyApp* app = OpenedLedger::ForReading().app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
     for (auto _ : state) {
@@ -54,7 +26,7 @@ BENCHMARK(BM_TotalsEntries)->Unit(benchmark::kMillisecond);
 
 // A whole year before now, every account; arg 0 by type, 1 by mode, 2 the first type's rows.
 void BM_RecapYear(benchmark::State& state) {
-    CTallyApp* app = OpenLedger::Get().app();
+    CTallyApp* app = OpenedLedger::ForReading().app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
     RecapQuery query;

@@ -2,10 +2,7 @@
 // account, and listing every account's series.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "GeneratedLedger.h"
+#include "OpenedLedger.h"
 #include "entry/CRepeatListDlg.h"
 #include "ledger/CTallyApp.h"
 #include "platform/ScriptedBackend.h"
@@ -14,35 +11,9 @@
 namespace tb {
 namespace {
 
-// The generated ledger opened once for the run, at the time it was generated for.
-class OpenLedger {
-  public:
-    static OpenLedger& Get() {
-        static OpenLedger ledger;
-        return ledger;
-    }
-    CTallyApp* app() { return opened_ ? app_.get() : nullptr; }
-    InputPanel& inputPanel() { return system_.platform().inputPanel; }
-
-  private:
-    OpenLedger()
-        : large_(std::filesystem::temp_directory_path()),
-          system_(ResolveFolders(std::filesystem::temp_directory_path().string(),
-                                 [](const char*) { return nullptr; }),
-                  ParseIsoDate("2026-12-16T12:00")),
-          app_(std::make_unique<CTallyApp>(system_.platform())) {
-        opened_ = app_->OpenLedger(large_.path());
-    }
-
-    GeneratedLedger large_;
-    SystemPlatform system_;
-    std::unique_ptr<CTallyApp> app_;
-    bool opened_ = false;
-};
-
 // Opens the list and closes it again at once; `steps` (JSON Lines) run in between.
 void RunRepeatList(benchmark::State& state, const std::string& steps) {
-    OpenLedger& ledger = OpenLedger::Get();
+    OpenedLedger& ledger = OpenedLedger::ForWriting();
     CTallyApp* app = ledger.app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");

@@ -3,10 +3,7 @@
 // the History listing.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "GeneratedLedger.h"
+#include "OpenedLedger.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/MonthHistory.h"
@@ -19,32 +16,6 @@
 namespace tb {
 namespace {
 
-// The generated ledger opened once for the run, at the time it was generated for.
-class OpenLedger {
-  public:
-    static OpenLedger& Get() {
-        static OpenLedger ledger;
-        return ledger;
-    }
-    CTallyApp* app() { return opened_ ? app_.get() : nullptr; }
-    InputPanel& inputPanel() { return system_.platform().inputPanel; }
-
-  private:
-    OpenLedger()
-        : large_(std::filesystem::temp_directory_path()),
-          system_(ResolveFolders(std::filesystem::temp_directory_path().string(),
-                                 [](const char*) { return nullptr; }),
-                  ParseIsoDate("2026-12-16T12:00")),
-          app_(std::make_unique<CTallyApp>(system_.platform())) {
-        opened_ = app_->OpenLedger(large_.path());
-    }
-
-    GeneratedLedger large_;
-    SystemPlatform system_;
-    std::unique_ptr<CTallyApp> app_;
-    bool opened_ = false;
-};
-
 std::string Step(const std::string& action, int id) {
     return "{\"do\": \"" + action + "\", \"id\": " + std::to_string(id) + "}\n";
 }
@@ -53,7 +24,7 @@ std::string Step(const std::string& action, int id) {
 // the rows each time.
 void RunEditList(benchmark::State& state, std::uint32_t account, int monthsBack, bool bounded,
                  const std::string& steps) {
-    OpenLedger& ledger = OpenLedger::Get();
+    OpenedLedger& ledger = OpenedLedger::ForWriting();
     CTallyApp* app = ledger.app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
@@ -70,7 +41,7 @@ void RunEditList(benchmark::State& state, std::uint32_t account, int monthsBack,
 }
 
 std::uint32_t FirstAccount() {
-    CTallyApp* app = OpenLedger::Get().app();
+    CTallyApp* app = OpenedLedger::ForWriting().app();
     return app ? app->tables().accounts.KeyAt(1) : 0;
 }
 
@@ -103,7 +74,7 @@ BENCHMARK(BM_EditListOneAccountsMonthTypeTap)->Unit(benchmark::kMillisecond);
 
 // The sort alone, on every operation of the ledger, by each column.
 void BM_SortEveryOperation(benchmark::State& state) {
-    CTallyApp* app = OpenLedger::Get().app();
+    CTallyApp* app = OpenedLedger::ForWriting().app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
     const LedgerTerms terms = app->Terms();
@@ -122,7 +93,7 @@ void BM_SortEveryOperation(benchmark::State& state) {
 BENCHMARK(BM_SortEveryOperation)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryScreen(benchmark::State& state) {
-    OpenLedger& ledger = OpenLedger::Get();
+    OpenedLedger& ledger = OpenedLedger::ForWriting();
     CTallyApp* app = ledger.app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
@@ -136,7 +107,7 @@ void BM_HistoryScreen(benchmark::State& state) {
 BENCHMARK(BM_HistoryScreen)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryListing(benchmark::State& state) {
-    CTallyApp* app = OpenLedger::Get().app();
+    CTallyApp* app = OpenedLedger::ForWriting().app();
     if (!app)
         return state.SkipWithError("cannot open the generated ledger");
     const std::uint32_t account = FirstAccount();
