@@ -2,9 +2,9 @@
 // and prints the month-end balances newest first, in text or JSON.
 #include "app/tbk/HistoryCommand.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "app/tbk/ToolFolders.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/CurrencyCodes.h"
 #include "ledger/MonthHistory.h"
@@ -48,13 +48,7 @@ HistoryCommand::HistoryCommand(CLI::App& cli) {
 
 int HistoryCommand::Run(const std::string& root, std::optional<LedgerDate> now, std::ostream& out,
                         std::ostream& err) const {
-    std::optional<std::string> rootFolder;
-    if (!root.empty())
-        rootFolder = root;
-    else if (const char* env = std::getenv("TALLYBOOK_ROOT"); env && *env)
-        rootFolder = env;
-    SystemPlatform system(
-        ResolveFolders(rootFolder, [](const char* name) { return std::getenv(name); }), now);
+    SystemPlatform system(ToolFolders(root), now);
     CTallyApp app(system.platform());
     if (!app.OpenLedgerForReading(file_)) {
         err << FileErrorMessage(app.LastFileError(), false) << "\n";

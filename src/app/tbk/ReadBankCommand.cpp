@@ -1,12 +1,12 @@
 // tbk read-bank: a bank file read through a command-line profile into a temporary staging file.
 #include "app/tbk/ReadBankCommand.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "app/tbk/ToolFolders.h"
 #include "import/BankFileReaders.h"
 #include "import/CsvFileReader.h"
 #include "import/ScopeFilter.h"
@@ -178,13 +178,7 @@ int ReadBankCommand::Run(const std::string& root, std::optional<LedgerDate> now,
         !DateValue(to_, "--to", profile.toDate, err))
         return 2;
 
-    std::optional<std::string> rootFolder;
-    if (!root.empty())
-        rootFolder = root;
-    else if (const char* env = std::getenv("TALLYBOOK_ROOT"); env && *env)
-        rootFolder = env;
-    SystemPlatform system(
-        ResolveFolders(rootFolder, [](const char* name) { return std::getenv(name); }), now);
+    SystemPlatform system(ToolFolders(root), now);
     Platform& platform = system.platform();
     if (!platform.files.Exists(file_)) {
         err << "tbk: " << file_ << ": no such file\n";

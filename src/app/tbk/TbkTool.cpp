@@ -11,6 +11,7 @@
 #include "app/tbk/ReadBankCommand.h"
 #include "app/tbk/RecapCommand.h"
 #include "app/tbk/RecordJson.h"
+#include "app/tbk/ToolFolders.h"
 #include "app/tbk/TotalsCommand.h"
 #include "ledger/Balances.h"
 #include "ledger/CTallyApp.h"
@@ -109,7 +110,7 @@ class Tool {
   public:
     Tool(const Options& options, std::optional<LedgerDate> now, std::ostream& out,
          std::ostream& err)
-        : options_(options), system_(Folders(options), now), out_(out), err_(err) {}
+        : options_(options), system_(ToolFolders(options.root), now), out_(out), err_(err) {}
 
     int Create() {
         FileSystem& files = platform().files;
@@ -267,14 +268,6 @@ class Tool {
         return false;
     }
 
-    static tb::Folders Folders(const Options& options) {
-        std::optional<std::string> root;
-        if (!options.root.empty())
-            root = options.root;
-        else if (const char* env = std::getenv("TALLYBOOK_ROOT"); env && *env)
-            root = env;
-        return ResolveFolders(root, [](const char* name) { return std::getenv(name); });
-    }
     Platform& platform() { return system_.platform(); }
 
     const Options& options_;
