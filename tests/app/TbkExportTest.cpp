@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
+#include "TbkFixture.h"
 #include "app/tbk/TbkTool.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/LedgerLock.h"
@@ -16,11 +16,7 @@ namespace {
 
 using testing::Date;
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using tbktest::Result;
 
 class TbkExport : public ::testing::Test {
   protected:
@@ -44,14 +40,8 @@ class TbkExport : public ::testing::Test {
     }
 
     Result Tbk(std::vector<std::string> args) {
-        args.insert(args.begin(),
-                    {"tbk", "--root", fake.root().path(), "--now", "2004-03-05T10:00:00"});
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        std::ostringstream out, err;
-        const int status = RunTbk(static_cast<int>(argv.size()), argv.data(), out, err);
-        return {status, out.str(), err.str()};
+        args.insert(args.begin(), {"--root", fake.root().path(), "--now", "2004-03-05T10:00:00"});
+        return tbktest::Tbk(args);
     }
     static std::vector<std::string> Files(const std::string& folder) {
         std::vector<std::string> names;

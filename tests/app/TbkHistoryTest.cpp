@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "TbkFixture.h"
 #include "app/tbk/TbkTool.h"
@@ -16,8 +15,9 @@
 namespace tb {
 namespace {
 
-using testing::Date;
 using tbktest::LedgerBytes;
+using tbktest::Result;
+using testing::Date;
 
 class TbkHistory : public ::testing::Test {
   protected:
@@ -59,19 +59,9 @@ class TbkHistory : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << ledger.Bytes();
     }
 
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
     Result Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"tbk", "--root", dir.path(), "--now", "2004-03-05T10:00:00"});
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        std::ostringstream out, err;
-        const int status = RunTbk(static_cast<int>(argv.size()), argv.data(), out, err);
-        return {status, out.str(), err.str()};
+        args.insert(args.begin(), {"--root", dir.path(), "--now", "2004-03-05T10:00:00"});
+        return tbktest::Tbk(args);
     }
 
     testing::TempDir dir;
