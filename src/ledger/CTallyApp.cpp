@@ -106,7 +106,8 @@ bool CTallyApp::Open(const std::string& path, bool forWriting) {
     CloseLedger();
     lastCheckProblems_.clear();
     auto ledger = std::make_unique<CLedgerFile>(platform_.files, platform_.random, path);
-    if (!ledger->Open()) {
+    // A report reads the file in place: copying a large ledger costs more than the report.
+    if (!ledger->Open(forWriting ? ImageLoading::Copy : ImageLoading::ViewUntilChanged)) {
         lastFileError_ = ledger->LastError();
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,20 +93,20 @@ template <typename Record> class Table {
     // Calls visit(index, key, record) for every readable record in index order; a visit that
     // returns false (when it returns bool) stops the walk.
     template <typename Visit> void ForEach(Visit&& visit) const {
-        const unsigned count = Count();
         Record record{};
-        for (unsigned index = 1; index <= count; ++index) {
-            if (!Read(index, record))
-                continue;
-            if constexpr (std::is_same_v<
-                              std::invoke_result_t<Visit&, unsigned, std::uint32_t, const Record&>,
-                              bool>) {
-                if (!visit(index, KeyAt(index), record))
-                    return;
-            } else {
-                visit(index, KeyAt(index), record);
-            }
-        }
+        file_->ForEachBody(
+            TableName(id_), sizeof record,
+            [&](unsigned index, std::uint32_t key, const std::uint8_t* body) {
+                std::memcpy(&record, body, sizeof record);
+                if constexpr (std::is_same_v<std::invoke_result_t<Visit&, unsigned, std::uint32_t,
+                                                                  const Record&>,
+                                             bool>) {
+                    return visit(index, key, record);
+                } else {
+                    visit(index, key, record);
+                    return true;
+                }
+            });
     }
 
     // Index of the first record whose name equals utf8Name ignoring case; 0 if none.

@@ -36,6 +36,14 @@ struct FileError {
 // Maps an errno value to the cause code shown in file error messages.
 FileCause CauseFromErrno(int error);
 
+// A read-only view of a whole file's bytes as they were when it was made; valid while it lives.
+class FileView {
+  public:
+    virtual ~FileView() = default;
+    virtual const std::uint8_t* data() const = 0;
+    virtual std::size_t size() const = 0;
+};
+
 // An open file. Positions are absolute; every write reaches the operating system before it returns.
 class File {
   public:
@@ -48,6 +56,9 @@ class File {
     virtual bool Truncate(std::uint64_t length) = 0;
     // Forces the written bytes to stable storage (fsync).
     virtual bool Sync() = 0;
+    // The whole file without copying it (a mapping of the system's cache), for a reader that holds
+    // the file's lock; null when the file cannot be viewed so, and the caller reads it instead.
+    virtual std::unique_ptr<FileView> ViewWhole() { return nullptr; }
 };
 
 enum class OpenMode {

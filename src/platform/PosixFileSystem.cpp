@@ -3,11 +3,13 @@
 #include "platform/PosixFileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,21 @@ FileCause CauseFromErrno(int error) {
 }
 
 namespace {
+
+// A private read-only mapping, its pages loaded at once: reading a ledger then costs no copy.
+class MappedFileView final : public FileView {
+  public:
+    MappedFileView(void* address, std::size_t size) : address_(address), size_(size) {}
+    ~MappedFileView() override { ::munmap(address_, size_); }
+    MappedFileView(const MappedFileView&) = delete;
+    MappedFileView& operator=(const MappedFileView&) = delete;
+    const std::uint8_t* data() const override { return static_cast<const std::uint8_t*>(address_); }
+    std::size_t size() const override { return size_; }
+
+  private:
+    void* address_;
+    std::size_t size_;
+};
 
 class PosixFile final : public File {
   public:
@@ -93,6 +110,18 @@ class PosixFile final : public File {
     }
 
     bool Sync() override { return ::fsync(fd_) == 0; }
+
+    std::unique_ptr<FileView> ViewWhole() override {
+        const std::uint64_t length = Length();
+        // An empty file cannot be mapped; the caller's read handles it.
+        if (length == 0 || length > SIZE_MAX)
+            return nullptr;
+        const auto size = static_cast<std::size_t>(length);
+        void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+        if (address == MAP_FAILED)
+            return nullptr;
+        return std::make_unique<MappedFileView>(address, size);
+    }
 
   private:
     int fd_;

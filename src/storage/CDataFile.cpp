@@ -72,7 +72,7 @@ bool CDataFile::Create(bool skipInitialCapacities) {
             }
         }
     }
-    const std::vector<std::uint8_t>& bytes = image.Bytes();
+    const std::span<const std::uint8_t> bytes = image.Bytes();
     if (!file->WriteAt(0, bytes.data(), bytes.size()) || file->Length() != bytes.size()) {
         lastError_ = {FileCause::Generic, BaseName(path_)};
         return false;
@@ -80,7 +80,7 @@ bool CDataFile::Create(bool skipInitialCapacities) {
     return true;
 }
 
-bool CDataFile::Open() {
+bool CDataFile::Open(ImageLoading loading) {
     if (IsOpen())
         return true;
     FileError error;
@@ -92,10 +92,17 @@ bool CDataFile::Open() {
     // The lock is held: no other opener is in the middle of a change, so a journal is hot.
     if (!RecoverJournal(*file))
         return false;
-    std::vector<std::uint8_t> bytes;
-    if (!ReadAll(*file, bytes)) {
-        lastError_ = {FileCause::HardwareIo, BaseName(path_)};
-        return false;
+    ImageBytes bytes;
+    if (std::unique_ptr<FileView> view;
+        loading == ImageLoading::ViewUntilChanged && (view = file->ViewWhole())) {
+        bytes = ImageBytes(std::move(view));
+    } else {
+        std::vector<std::uint8_t> copy;
+        if (!ReadAll(*file, copy)) {
+            lastError_ = {FileCause::HardwareIo, BaseName(path_)};
+            return false;
+        }
+        bytes = ImageBytes(std::move(copy));
     }
     if (!RecordImage::Load(std::move(bytes), image_, nullptr)) {
         lastError_ = {FileCause::InvalidFile, BaseName(path_)};
@@ -446,7 +453,7 @@ bool CDataFile::CompactWith(const CompactionPlan& plan) {
         lastError_ = error;
         return finish(false);
     }
-    const std::vector<std::uint8_t>& bytes = fresh.Bytes();
+    const std::span<const std::uint8_t> bytes = fresh.Bytes();
     if (!file->WriteAt(0, bytes.data(), bytes.size()) || !file->Sync() ||
         !files_.Rename(target, path_)) {
         file.reset();
@@ -479,10 +486,11 @@ std::vector<std::string> CDataFile::CheckStructure() const {
     return CheckFileBytes(image_.Bytes());
 }
 
-std::vector<std::string> CheckFileBytes(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::string> CheckFileBytes(std::span<const std::uint8_t> bytes) {
     std::vector<std::string> problems;
     RecordImage image;
-    (void)RecordImage::Load(bytes, image, &problems);
+    (void)RecordImage::Load(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), image,
+                            &problems);
     return problems;
 }
 

@@ -61,6 +61,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,12 @@ namespace tb {
 enum class SyncPolicy {
     OrderOnly, // survives a killed process
     Durable,   // also survives a power cut: fsync of journal, folder and file
+};
+
+// How Open holds the file's bytes; see Open.
+enum class ImageLoading {
+    Copy,             // read into memory at once
+    ViewUntilChanged, // viewed in place where the system allows, copied at the first change
 };
 
 struct TableDeclaration {
@@ -103,11 +110,16 @@ class CDataFile {
     // LastError() filled: FileCause::InvalidFile for a damaged file; for a journal that cannot be
     // read or rolled back, the journal's cause (FileCause::AccessDenied when writing back failed)
     // and the journal's name. The engine has no read-only open, so a half-written file is never
-    // read.
-    [[nodiscard]] bool Open();
+    // read. ViewUntilChanged holds the file's bytes as a view of the system's cache (no copy) until
+    // the first change copies them: for a short reader such as a report, since a program outside
+    // Tallybook that cut the file while it is viewed would stop the process.
+    [[nodiscard]] bool Open(ImageLoading loading = ImageLoading::Copy);
     // Closes the file; a change in progress is dropped without writing.
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
+    // Whether the bytes are still read in place from the file (opened with ViewUntilChanged and
+    // not changed since).
+    bool ViewsFile() const { return image_.ReadsFileView(); }
     // Forces the open file's bytes to stable storage, whatever the SyncPolicy: before a file
     // built elsewhere is renamed into place. Fails with LastError() filled.
     [[nodiscard]] bool Sync();
@@ -117,6 +129,29 @@ class CDataFile {
     unsigned Count(const char* table) const;
     [[nodiscard]] bool Read(unsigned index, const char* table, void* buffer,
                             std::size_t size) const;
+    // Calls visit(index, key, body) for each record 1..Count whose size bytes lie inside the file,
+    // in index order, with the table looked up once; a visit returning false stops the walk. The
+    // body pointer is valid during the call only and need not be aligned.
+    template <typename Visit>
+    void ForEachBody(const char* table, std::size_t size, Visit&& visit) const {
+        if (!IsOpen())
+            return;
+        const int t = image_.Find(table);
+        const unsigned count = image_.Count(t);
+        for (unsigned index = 1; index <= count; ++index) {
+            // A walk reads the file once, mostly from memory no cache holds yet: asking for the
+            // records some way ahead keeps it from waiting on each one in turn.
+            if (index + kPrefetchAhead <= count) {
+                if (const std::uint8_t* later = image_.Body(t, index + kPrefetchAhead, size)) {
+                    __builtin_prefetch(later);
+                    __builtin_prefetch(later + size - 1);
+                }
+            }
+            const std::uint8_t* body = image_.Body(t, index, size);
+            if (body && !visit(index, image_.SlotAt(t, index).key, body))
+                return;
+        }
+    }
     [[nodiscard]] bool Rewrite(unsigned index, const char* table, const void* buffer,
                                std::size_t size);
     // Appends a record at the end of the table, growing it by 10 slots when full; key 0 draws a
@@ -175,6 +210,8 @@ class CDataFile {
     const std::vector<TableDeclaration>& declaration() const { return declaration_; }
 
   private:
+    // How many records ahead ForEachBody asks the memory for.
+    static constexpr unsigned kPrefetchAhead = 16;
     std::vector<std::string> TableNames() const;
     // Runs one image mutation: alone as a change of its own, or as part of the open change.
     template <typename Mutation> bool Apply(Mutation mutate);
@@ -210,7 +247,7 @@ class CDataFile {
 
 // Problems of a record file given as raw bytes, one line each; empty when sound. Open applies the
 // same validation, so this also explains why a file was refused.
-std::vector<std::string> CheckFileBytes(const std::vector<std::uint8_t>& bytes);
+std::vector<std::string> CheckFileBytes(std::span<const std::uint8_t> bytes);
 
 // Where Compact writes the new file: the path with its file name's extension replaced by ".tmp"
 // (appended when the name has none).

@@ -108,20 +108,19 @@ void CheckSlots(const std::uint8_t* bytes, const std::string& name, std::size_t 
 
 RecordImage RecordImage::Empty(const std::vector<std::string>& tableNames) {
     RecordImage image;
-    image.bytes_.assign((tableNames.size() + 1) * kHeaderSize, 0);
+    image.bytes_ = ImageBytes(std::vector<std::uint8_t>((tableNames.size() + 1) * kHeaderSize, 0));
     std::size_t position = 0;
     for (const std::string& name : tableNames) {
-        StoreHeader(image.bytes_.data() + position, name, 0, 0);
+        StoreHeader(image.MutableBytes() + position, name, 0, 0);
         image.tables_.push_back({name, position});
         position += kHeaderSize;
     }
-    StoreHeader(image.bytes_.data() + position, kDataAreaName, 0, 0);
+    StoreHeader(image.MutableBytes() + position, kDataAreaName, 0, 0);
     image.datas_ = position;
     return image;
 }
 
-bool RecordImage::Load(std::vector<std::uint8_t> bytes, RecordImage& image,
-                       std::vector<std::string>* lines) {
+bool RecordImage::Load(ImageBytes bytes, RecordImage& image, std::vector<std::string>* lines) {
     ProblemList problems(lines);
     std::vector<TableLayout> tables;
     std::size_t position = 0;
@@ -270,7 +269,7 @@ bool RecordImage::Rewrite(int table, unsigned index, const void* buffer, std::si
         return false;
     const std::size_t position = DataStart() + slot.offset;
     Save(position, size);
-    std::memcpy(bytes_.data() + position, buffer, size);
+    std::memcpy(MutableBytes() + position, buffer, size);
     Note(position, size);
     return true;
 }
@@ -279,7 +278,7 @@ void RecordImage::AddToDataCounters(int countDelta, int capacityDelta) {
     // Both counters span every table and are never used to locate anything; they run modulo
     // 2^16 like the stored field, so a large ledger never makes an operation fail on them.
     Save(datas_, kHeaderSize);
-    std::uint8_t* header = bytes_.data() + datas_;
+    std::uint8_t* header = MutableBytes() + datas_;
     StoreU16(header + kHeaderCountField,
              static_cast<std::uint16_t>(LoadU16(header + kHeaderCountField) + countDelta));
     StoreU16(header + kHeaderCapacityField,
@@ -295,8 +294,9 @@ std::size_t RecordImage::MoveTailForGrowth(int table, unsigned n) {
     const std::size_t shift = std::size_t{n} * kSlotSize;
     Save(start, tail);
     Save(tables_[table].header, kHeaderSize);
-    bytes_.resize(bytes_.size() + shift);
-    std::memmove(bytes_.data() + start + shift, bytes_.data() + start, tail);
+    std::vector<std::uint8_t>& bytes = bytes_.Writable();
+    bytes.resize(bytes.size() + shift);
+    std::memmove(bytes.data() + start + shift, bytes.data() + start, tail);
     StoreU16(HeaderAt(table) + kHeaderCapacityField,
              static_cast<std::uint16_t>(Capacity(table) + n));
     for (std::size_t t = static_cast<std::size_t>(table) + 1; t < tables_.size(); ++t)
@@ -342,7 +342,8 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
     const std::size_t bodyPosition = bytes_.size();
     const auto offset = static_cast<std::uint32_t>(DataLength());
     const auto* in = static_cast<const std::uint8_t*>(buffer);
-    bytes_.insert(bytes_.end(), in, in + size);
+    std::vector<std::uint8_t>& bytes = bytes_.Writable();
+    bytes.insert(bytes.end(), in, in + size);
     // 4. the table's count, then growth when the table was full
     Save(tables_[table].header, kHeaderSize);
     StoreU16(HeaderAt(table) + kHeaderCountField, static_cast<std::uint16_t>(count + 1));
@@ -353,7 +354,7 @@ bool RecordImage::Insert(int table, const void* buffer, std::size_t size, std::u
     // 5. the slot at the new last index
     const std::size_t slot = SlotPosition(table, count + 1);
     Save(slot, kSlotSize);
-    StoreSlot(bytes_.data() + slot, {offset, key, static_cast<std::uint32_t>(size)});
+    StoreSlot(MutableBytes() + slot, {offset, key, static_cast<std::uint32_t>(size)});
     if (newIndex)
         *newIndex = count + 1;
     CountKey(table, key, +1);
@@ -387,7 +388,8 @@ bool RecordImage::Delete(int table, unsigned index) {
         const std::size_t to = SlotPosition(table, index);
         const std::size_t length = std::size_t{count - index} * kSlotSize;
         Save(to, length);
-        std::memmove(bytes_.data() + to, bytes_.data() + to + kSlotSize, length);
+        std::uint8_t* bytes = MutableBytes();
+        std::memmove(bytes + to, bytes + to + kSlotSize, length);
         Note(to, length);
     }
     Note(tables_[table].header, kHeaderSize);
@@ -402,8 +404,9 @@ bool RecordImage::Sort(int table, std::size_t size, const RecordOrder& compare) 
         if (!Body(table, i, size))
             return false;
     }
-    const std::uint8_t* data = bytes_.data() + DataStart();
-    auto slotAt = [&](unsigned i) { return bytes_.data() + SlotPosition(table, i); };
+    std::uint8_t* bytes = MutableBytes();
+    const std::uint8_t* data = bytes + DataStart();
+    auto slotAt = [&](unsigned i) { return bytes + SlotPosition(table, i); };
     unsigned lowest = n + 1;
     unsigned highest = 0;
     bool saved = false;
@@ -484,8 +487,7 @@ void RecordImage::Save(std::size_t offset, std::size_t length) {
     if (!undoing_ || length == 0)
         return;
     undoRanges_.push_back({{offset, length}, undoBytes_.size()});
-    undoBytes_.insert(undoBytes_.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
-                      bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    undoBytes_.insert(undoBytes_.end(), bytes_.data() + offset, bytes_.data() + offset + length);
 }
 
 void RecordImage::BeginUndo() {
@@ -506,10 +508,11 @@ void RecordImage::Undo() {
         return;
     }
     // Latest first, so where a place was changed twice its bytes from before the change win.
+    std::vector<std::uint8_t>& bytes = bytes_.Writable();
     for (auto saved = undoRanges_.rbegin(); saved != undoRanges_.rend(); ++saved)
-        std::memcpy(bytes_.data() + saved->range.offset, undoBytes_.data() + saved->at,
+        std::memcpy(bytes.data() + saved->range.offset, undoBytes_.data() + saved->at,
                     saved->range.length);
-    bytes_.resize(undoLength_);
+    bytes.resize(undoLength_);
     tables_ = undoTables_;
     datas_ = undoDatas_;
     changes_.clear();

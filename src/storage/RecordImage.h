@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "storage/ImageBytes.h"
 #include "storage/RecordFormat.h"
 
 namespace tb {
@@ -36,10 +37,16 @@ class RecordImage {
     // Validates bytes as a record file. Fills image and returns true when the file is usable
     // (structure sound enough to operate on). Each problem found, fatal or not, is appended to
     // problems (one line each) when given; keys are checked only then.
-    [[nodiscard]] static bool Load(std::vector<std::uint8_t> bytes, RecordImage& image,
+    [[nodiscard]] static bool Load(ImageBytes bytes, RecordImage& image,
                                    std::vector<std::string>* problems);
+    [[nodiscard]] static bool Load(std::vector<std::uint8_t> bytes, RecordImage& image,
+                                   std::vector<std::string>* problems) {
+        return Load(ImageBytes(std::move(bytes)), image, problems);
+    }
 
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::span<const std::uint8_t> Bytes() const { return bytes_.Span(); }
+    // Whether the image still reads the file's view: nothing has changed it since Load.
+    bool ReadsFileView() const { return bytes_.IsView(); }
     std::size_t DataStart() const { return datas_ + kHeaderSize; }
     std::size_t DataLength() const { return bytes_.size() - DataStart(); }
 
@@ -97,7 +104,9 @@ class RecordImage {
         std::size_t header = 0; // byte position of the table header
     };
 
-    std::uint8_t* HeaderAt(int table) { return bytes_.data() + tables_[table].header; }
+    // The bytes to change; the first change copies a file view into a buffer of the image's own.
+    std::uint8_t* MutableBytes() { return bytes_.Writable().data(); }
+    std::uint8_t* HeaderAt(int table) { return MutableBytes() + tables_[table].header; }
     const std::uint8_t* HeaderAt(int table) const { return bytes_.data() + tables_[table].header; }
     std::size_t SlotPosition(int table, unsigned index) const {
         return tables_[table].header + kHeaderSize + (index - 1) * kSlotSize;
@@ -117,7 +126,7 @@ class RecordImage {
     // Notes the bytes from start to the end after a growth that began with oldLength bytes.
     void NoteMove(std::size_t start, std::size_t oldLength);
 
-    std::vector<std::uint8_t> bytes_;
+    ImageBytes bytes_;
     std::vector<TableLayout> tables_;
     std::size_t datas_ = 0; // byte position of the "Datas" header
     std::vector<ByteRange> changes_;

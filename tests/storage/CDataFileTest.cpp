@@ -239,6 +239,55 @@ TEST_F(DataFile, RecordBytesRoundTripThroughInsertRewriteAndReopen) {
     EXPECT_EQ(ledger.DeadBytes(), 0u);
 }
 
+// A report reads the file in place; the first change must copy it, so the change reaches the file
+// exactly as from a copied image and a rolled-back change leaves nothing behind.
+TEST_F(DataFile, FileViewedInPlaceReadsAndChangesLikeACopy) {
+    const auto first = Body("first", 64);
+    const auto second = Body("second", 64);
+    {
+        CLedgerFile ledger(files, random, path);
+        ASSERT_TRUE(ledger.Create());
+        ASSERT_TRUE(ledger.Open());
+        ASSERT_TRUE(ledger.Insert("J", first.data(), first.size()));
+        ASSERT_TRUE(ledger.Insert("J", second.data(), second.size()));
+    }
+    const std::vector<std::uint8_t> before = FileBytes(path);
+
+    CLedgerFile ledger(files, random, path);
+    ASSERT_TRUE(ledger.Open(ImageLoading::ViewUntilChanged));
+    EXPECT_TRUE(ledger.ViewsFile());
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> walked;
+    ledger.ForEachBody("J", 64, [&](unsigned index, std::uint32_t key, const std::uint8_t* body) {
+        EXPECT_EQ(key, ledger.KeyAt(index, "J"));
+        walked.emplace_back(key, std::vector<std::uint8_t>(body, body + 64));
+        return true;
+    });
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0].second, first);
+    EXPECT_EQ(walked[1].second, second);
+
+    // A rolled-back change restores the image and writes nothing.
+    const auto changed = Body("changed", 64);
+    ASSERT_TRUE(ledger.BeginChange());
+    ASSERT_TRUE(ledger.Rewrite(1, "J", changed.data(), changed.size()));
+    ASSERT_TRUE(ledger.Delete(2, "J"));
+    ledger.RollbackChange();
+    EXPECT_FALSE(ledger.CommitChange());
+    EXPECT_EQ(ReadBody(ledger, "J", 1, 64), first);
+    EXPECT_EQ(ReadBody(ledger, "J", 2, 64), second);
+    EXPECT_EQ(FileBytes(path), before);
+
+    ASSERT_TRUE(ledger.Rewrite(2, "J", changed.data(), changed.size()));
+    EXPECT_FALSE(ledger.ViewsFile());
+    ASSERT_TRUE(ledger.Insert("J", first.data(), first.size()));
+    ledger.Close();
+    ASSERT_TRUE(ledger.Open());
+    EXPECT_EQ(ReadBody(ledger, "J", 1, 64), first);
+    EXPECT_EQ(ReadBody(ledger, "J", 2, 64), changed);
+    EXPECT_EQ(ReadBody(ledger, "J", 3, 64), first);
+    EXPECT_TRUE(ledger.CheckStructure().empty());
+}
+
 TEST_F(DataFile, DrawnKeysSkipZeroAndKeysAlreadyInTheTable) {
     ScriptedRandom scripted({0, 7, 7, 9, 0, 7, 7, 7, 11});
     CImportFile staging(files, scripted, path);
