@@ -67,6 +67,17 @@ void BM_EditListAllAccountsUnboundedAmountTap(benchmark::State& state) {
 }
 BENCHMARK(BM_EditListAllAccountsUnboundedAmountTap)->Unit(benchmark::kMillisecond);
 
+void BM_EditListAllAccountsUnboundedTenTaps(benchmark::State& state) {
+    // Opening as above, then ten header taps (amount and date in turn): a tap costs a tenth of the
+    // difference from the opening alone.
+    std::string taps;
+    for (int tap = 0; tap < 5; ++tap)
+        taps += Step("tap", EditListDlg::kHeaderPictures[3][1]) +
+                Step("tap", EditListDlg::kHeaderPictures[0][1]);
+    RunEditList(state, 0, 13, false, taps);
+}
+BENCHMARK(BM_EditListAllAccountsUnboundedTenTaps)->Unit(benchmark::kMillisecond);
+
 void BM_EditListOneAccountsMonthTypeTap(benchmark::State& state) {
     RunEditList(state, FirstAccount(), 1, true, Step("tap", EditListDlg::kHeaderPictures[1][1]));
 }

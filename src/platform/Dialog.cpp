@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/ReorderInPlace.h"
+
 namespace tb {
 
 Dialog::Dialog(DialogBackend& backend, const DialogTemplate& layout, StringLoader strings)
@@ -127,6 +129,20 @@ void Dialog::DeleteItem(int id, int index) {
         control.selection = kNoSelection;
     else if (control.selection > index)
         --control.selection;
+}
+
+void Dialog::SetItems(int id, std::vector<std::string> items) {
+    ClearItems(id);
+    At(id).items = std::move(items);
+}
+
+void Dialog::ReorderItems(int id, const std::vector<std::uint32_t>& order) {
+    Control& control = At(id);
+    if (order.size() != control.items.size())
+        return;
+    ReorderInPlace(control.items, order);
+    control.selection = kNoSelection;
+    control.topIndex = 0;
 }
 
 void Dialog::ClearItems(int id) {

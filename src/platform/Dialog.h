@@ -2,6 +2,7 @@
 // calls a screen makes. Every screen derives from it; a backend shows it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +78,12 @@ class Dialog {
 
     // Drop-down lists and list boxes.
     int AddItem(int id, std::string text);
+    // Replaces every entry at once, as ClearItems and an AddItem each would: long lists are filled
+    // without a control lookup per entry.
+    void SetItems(int id, std::vector<std::string> items);
+    // Puts the entries in a new order, entry order[0] first (a permutation of their positions);
+    // the selection is cleared and the first line shown is the first entry.
+    void ReorderItems(int id, const std::vector<std::uint32_t>& order);
     void DeleteItem(int id, int index);
     void ClearItems(int id);
     int ItemCount(int id) const;

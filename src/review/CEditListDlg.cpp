@@ -7,6 +7,7 @@
 
 #include "entry/CModifyOpDlg.h"
 #include "ledger/LedgerCalendar.h"
+#include "platform/ReorderInPlace.h"
 #include "resources/Bitmaps.h"
 #include "resources/EditListDlgTemplate.h"
 #include "review/CSymbolSelectDlg.h"
@@ -102,6 +103,9 @@ void CEditListDlg::Load() {
     EditListLoad load =
         LoadEditList(app_.tables(), terms_, app_.Now(), accountKey_, viewed_, bounded_);
     entries_ = std::move(load.entries);
+    // The lines are made after the first sort, in their shown order.
+    for (int list : kLists)
+        ClearItems(list);
     firstShown_ = 0;
     const int maximum = EditListScrollMaximum(entries_.size(), kRowCount);
     SetScrollRange(kScrollBar, 0, maximum, kRowCount);
@@ -110,11 +114,8 @@ void CEditListDlg::Load() {
     ShowRemained(accountKey_, load.remained);
     UpdateSum();
     const bool any = !entries_.empty();
-    for (int list : kLists) {
+    for (int list : kLists)
         Show(list, any);
-        if (!any)
-            ClearItems(list);
-    }
     Show(kEmptyText, !any);
     if (any)
         SortAndShow();
@@ -137,21 +138,32 @@ void CEditListDlg::ShowRemained(std::uint32_t accountKey, Amount remained) {
 
 void CEditListDlg::SortAndShow() {
     const SortColumn column = ActiveColumn(sorts_);
-    SortEntries(entries_, column, IsDescending(sorts_[static_cast<std::size_t>(column)]), names_);
-    FillLists();
+    const std::vector<std::uint32_t> order =
+        SortOrder(entries_, column, IsDescending(sorts_[static_cast<std::size_t>(column)]), names_);
+    ReorderInPlace(entries_, order);
+    // The lists already hold the lines of these entries: a header tap formats nothing again.
+    if (static_cast<std::size_t>(ItemCount(kDateList)) == entries_.size()) {
+        for (int list : kLists)
+            ReorderItems(list, order);
+    } else {
+        FillLists();
+    }
     DrawRows();
 }
 
 void CEditListDlg::FillLists() {
-    for (int list : kLists)
-        ClearItems(list);
+    std::vector<std::string> columns[std::size(kLists)];
+    for (std::vector<std::string>& column : columns)
+        column.reserve(entries_.size());
     for (const EditListEntry& entry : entries_) {
-        const EditListLine line = MakeLine(app_, terms_, names_, entry.record, currency_);
-        AddItem(kDateList, line.date);
-        AddItem(kTypeList, line.type);
-        AddItem(kModeList, line.mode);
-        AddItem(kAmountList, line.amount);
+        EditListLine line = MakeLine(app_, terms_, names_, entry.record, currency_);
+        columns[0].push_back(std::move(line.date));
+        columns[1].push_back(std::move(line.type));
+        columns[2].push_back(std::move(line.mode));
+        columns[3].push_back(std::move(line.amount));
     }
+    for (std::size_t at = 0; at < std::size(kLists); ++at)
+        SetItems(kLists[at], std::move(columns[at]));
 }
 
 void CEditListDlg::HideRow(int row) {

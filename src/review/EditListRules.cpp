@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "ledger/Balances.h"
 #include "ledger/CurrencyCodes.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
+#include "platform/ReorderInPlace.h"
 #include "strings/StringIds.h"
 #include "strings/StringTable.h"
 #include "strings/Windows1252.h"
@@ -193,19 +195,32 @@ std::uint32_t EditListNames::ModeRank(const OperationRecord& operation) const {
     return Find(modes_, operation.modeKey, noName_).rank;
 }
 
+namespace {
+
+// An amount as an unsigned number in the same order: negative amounts below positive ones, both
+// zeros equal. Amounts are never NaN.
+std::uint32_t OrderedBits(Amount amount) {
+    if (amount == 0)
+        return 0x80000000u;
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof amount);
+    std::memcpy(&bits, &amount, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+} // namespace
+
 std::vector<std::uint32_t> SortOrder(const std::vector<EditListEntry>& entries, SortColumn column,
                                      bool descending, const EditListNames& names) {
-    // The passes move small (key, index) pairs, the key signed so that every pass compares
-    // ascending; the records stay where they are.
-    struct Keyed {
-        double key;
-        std::uint32_t index;
-    };
+    // The passes move small words, the key in the high half and the index in the low half; the key
+    // is mapped to an unsigned number in the same order (equal keys to equal numbers), turned
+    // around for a descending sort, so that every pass compares ascending and only keys compare.
+    // The records stay where they are.
     const std::size_t count = entries.size();
-    std::vector<Keyed> keyed(count);
+    std::vector<std::uint64_t> keyed(count);
     for (std::size_t i = 0; i < count; ++i) {
         const OperationRecord& operation = entries[i].record;
-        double key = 0;
+        std::uint32_t key = 0;
         switch (column) {
         case SortColumn::Date:
             key = operation.date;
@@ -217,44 +232,42 @@ std::vector<std::uint32_t> SortOrder(const std::vector<EditListEntry>& entries, 
             key = names.ModeRank(operation);
             break;
         case SortColumn::Amount:
-            key = (operation.flags & kOpIncome) ? operation.amount : -operation.amount;
+            key = OrderedBits((operation.flags & kOpIncome) ? operation.amount : -operation.amount);
             break;
         }
-        keyed[i] = {descending ? -key : key, static_cast<std::uint32_t>(i)};
+        if (descending)
+            key = ~key;
+        keyed[i] = std::uint64_t{key} << 32 | static_cast<std::uint32_t>(i);
     }
+    auto keyOf = [](std::uint64_t word) { return static_cast<std::uint32_t>(word >> 32); };
     // Each gap's passes bubble every chain of positions gap apart until it is in order, moving
     // only entries that are strictly out of order: that is a stable sort of each chain, and a
     // stable sort has one result. An insertion sort of each chain gives it with far fewer
-    // comparisons than whole passes over the list.
+    // comparisons than whole passes over the list; the chains are disjoint, so they are sorted
+    // side by side, walking the list from the front.
     std::size_t gap = count;
     while (gap > 1) {
         gap /= 2;
-        for (std::size_t start = 0; start < gap; ++start) {
-            for (std::size_t i = start + gap; i < count; i += gap) {
-                const Keyed moving = keyed[i];
-                std::size_t j = i;
-                while (j >= start + gap && keyed[j - gap].key > moving.key) {
-                    keyed[j] = keyed[j - gap];
-                    j -= gap;
-                }
-                keyed[j] = moving;
+        for (std::size_t i = gap; i < count; ++i) {
+            const std::uint64_t moving = keyed[i];
+            const std::uint32_t movingKey = keyOf(moving);
+            std::size_t j = i;
+            while (j >= gap && keyOf(keyed[j - gap]) > movingKey) {
+                keyed[j] = keyed[j - gap];
+                j -= gap;
             }
+            keyed[j] = moving;
         }
     }
     std::vector<std::uint32_t> order(count);
     for (std::size_t i = 0; i < count; ++i)
-        order[i] = keyed[i].index;
+        order[i] = static_cast<std::uint32_t>(keyed[i]);
     return order;
 }
 
 void SortEntries(std::vector<EditListEntry>& entries, SortColumn column, bool descending,
                  const EditListNames& names) {
-    const std::vector<std::uint32_t> order = SortOrder(entries, column, descending, names);
-    std::vector<EditListEntry> sorted;
-    sorted.reserve(entries.size());
-    for (std::uint32_t index : order)
-        sorted.push_back(entries[index]);
-    entries = std::move(sorted);
+    ReorderInPlace(entries, SortOrder(entries, column, descending, names));
 }
 
 EditListLine MakeLine(const CTallyApp& app, const LedgerTerms& terms, const EditListNames& names,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/DialogTestDialogs.h"
+#include "platform/ReorderInPlace.h"
 #include "platform/ScriptedBackend.h"
 
 namespace tb::testing {
@@ -20,6 +21,29 @@ struct ScrollCase {
     int thumb;
     int expected;
 };
+
+TEST(ReorderInPlace, GivesWhatACopyInTheNewOrderGives) {
+    // Single cycles, fixed points, several cycles and a reversal.
+    const std::vector<std::vector<std::uint32_t>> orders = {{},
+                                                            {0},
+                                                            {1, 0},
+                                                            {0, 1, 2},
+                                                            {2, 0, 1},
+                                                            {1, 2, 0},
+                                                            {3, 2, 1, 0},
+                                                            {0, 2, 1, 4, 3, 6, 5, 7},
+                                                            {5, 0, 6, 1, 7, 2, 3, 4}};
+    for (const std::vector<std::uint32_t>& order : orders) {
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            items.push_back("line " + std::to_string(i) + " long enough not to be short");
+        std::vector<std::string> expected;
+        for (std::uint32_t from : order)
+            expected.push_back(items[from]);
+        ReorderInPlace(items, order);
+        EXPECT_EQ(items, expected) << order.size() << " items";
+    }
+}
 
 TEST(ScrollRule, MovesAndClampsBetweenMinimumAndLimit) {
     // 12 rows (range 0..11) with 10 shown: the limit is 11 - 10 + 1 = 2.

@@ -3,14 +3,28 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <string>
+#include <vector>
 
 #include "platform/qt/QtDialogPage.h"
 #include "platform/qt/QtWidgetText.h"
 
 namespace tb {
 
+namespace {
+
+// A list widget that remembers the entries it shows, so that a sync of a long list compares the
+// model's strings instead of converting every entry to Qt's text first.
+class ModelListWidget final : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    std::vector<std::string> shown;
+};
+
+} // namespace
+
 QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
-    auto* list = new QListWidget(&page);
+    auto* list = new ModelListWidget(&page);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     return list;
 }
@@ -37,14 +51,11 @@ void QtListBoxAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) cons
 }
 
 void QtListBoxAdapter::Sync(const Control& control, QWidget& widget) const {
-    auto& list = static_cast<QListWidget&>(widget);
-    QStringList shown;
-    for (int i = 0; i < list.count(); ++i)
-        shown << list.item(i)->text();
-    QStringList items = ToQStringList(control.items);
-    if (shown != items) {
+    auto& list = static_cast<ModelListWidget&>(widget);
+    if (list.shown != control.items) {
+        list.shown = control.items;
         list.clear();
-        list.addItems(items);
+        list.addItems(ToQStringList(control.items));
         // A column of figures lines up on the right like the texts of its screen.
         for (int i = 0; i < list.count(); ++i)
             list.item(i)->setTextAlignment(AlignmentOf(control.style));
