@@ -146,6 +146,9 @@ class Dialog {
     virtual void OnScroll(int /*id*/, ScrollRequest /*request*/) {}
     // Taps on pictures and texts.
     virtual void OnTap(int /*id*/) {}
+    // A tap at a point of the dialog (pixels) on its background or on a text: a screen that draws
+    // on its background takes it and returns true; otherwise a text gets it as OnTap.
+    virtual bool OnTapPoint(Point /*point*/) { return false; }
     virtual void OnDrawItem(DrawItem& /*item*/) {}
     // Paints the dialog background, under the controls.
     virtual void OnPaint(Surface& /*surface*/) {}
