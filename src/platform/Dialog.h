@@ -70,6 +70,9 @@ class Dialog {
     // Model focus: the field the keyboard types into. Handlers never depend on widget focus.
     void SetFocus(int id) { focus_ = id; }
     int focus() const { return focus_; }
+    // A screen whose picture is worth keeping (a chart) lets the user save it as an image.
+    void AllowImageExport() { exportsImage_ = true; }
+    bool exportsImage() const { return exportsImage_; }
     // Asks the backend to repaint an owner-drawn control (0: the whole dialog).
     void Invalidate(int id = 0);
     // Ids repainted since the last call; 0 stands for everything.
@@ -175,6 +178,7 @@ class Dialog {
     std::vector<int> invalidated_;
     int focus_ = kNoFocus;
     bool ended_ = false;
+    bool exportsImage_ = false;
     int result_ = 0;
     mutable int missingControl_ = 0;
     Control spare_{ControlTemplate{}}; // what a missing id reaches

@@ -94,6 +94,7 @@ Rect Square(Point at, int half) {
 CChartDlg::CChartDlg(DialogBackend& backend, CTallyApp& app, ChartInputs inputs)
     : ScreenFrame(backend, app.platform(), ChartDlgTemplate()), app_(app),
       inputs_(std::move(inputs)), kind_(inputs_.kind) {
+    AllowImageExport();
     inputs_.query.start = StartOfDay(inputs_.query.start);
     inputs_.query.end = StartOfDay(inputs_.query.end);
 }
@@ -117,16 +118,16 @@ void CChartDlg::OnInitDialog() {
 
 std::vector<Amount> CChartDlg::Sums() const {
     std::vector<Amount> sums;
-    for (const ChartSlot& slot : inputs_.slots)
+    for (const ChartSlot& slot : inputs_.chartSlots)
         sums.push_back(slot.sum);
     return sums;
 }
 
 std::optional<TypeRecord> CChartDlg::BudgetedType(std::size_t slot) const {
-    if (slot >= inputs_.slots.size() || slot >= kCurveSlotCount || inputs_.slots[slot].key == 0)
+    if (slot >= inputs_.chartSlots.size() || slot >= kCurveSlotCount || inputs_.chartSlots[slot].key == 0)
         return std::nullopt;
     TypeRecord type{};
-    if (!app_.tables().types(inputs_.query.income).ReadKey(inputs_.slots[slot].key, type) ||
+    if (!app_.tables().types(inputs_.query.income).ReadKey(inputs_.chartSlots[slot].key, type) ||
         !HasBudget(type))
         return std::nullopt;
     return type;
@@ -163,7 +164,7 @@ void CChartDlg::Refresh() {
         break;
     case ChartKind::Budgets: {
         std::vector<std::optional<Amount>> budgets;
-        for (std::size_t i = 0; i < inputs_.slots.size() && i < kCurveSlotCount; ++i)
+        for (std::size_t i = 0; i < inputs_.chartSlots.size() && i < kCurveSlotCount; ++i)
             budgets.push_back(SlotBudget(i));
         budgets_ = LayoutBudgets(sums, budgets);
         for (const BudgetBar& bar : budgets_.bars)
@@ -173,7 +174,7 @@ void CChartDlg::Refresh() {
     case ChartKind::Evolution:
         if (series_.empty()) {
             backend().ShowWaitPopup(LoadString(kWaitText));
-            series_ = BuildEvolution(app_.tables(), app_.Terms(), inputs_.query, inputs_.slots);
+            series_ = BuildEvolution(app_.tables(), app_.Terms(), inputs_.query, inputs_.chartSlots);
             backend().HideWaitPopup();
         }
         evolutionMaximum_ = EvolutionMaximum(series_);
@@ -196,9 +197,9 @@ void CChartDlg::ShowInfo() {
     for (int field : kFields)
         Show(field, false);
     Show(kBudgetButton, false);
-    if (slot_ >= inputs_.slots.size())
+    if (slot_ >= inputs_.chartSlots.size())
         return;
-    const ChartSlot& slot = inputs_.slots[slot_];
+    const ChartSlot& slot = inputs_.chartSlots[slot_];
     SetText(kSlotName, slot.name);
     Show(kSlotName, true);
 
@@ -280,10 +281,10 @@ void CChartDlg::ChangeKind(ChartKind kind) {
 }
 
 void CChartDlg::OpenBudget() {
-    if (slot_ >= kCurveSlotCount || slot_ >= inputs_.slots.size() || inputs_.slots[slot_].key == 0)
+    if (slot_ >= kCurveSlotCount || slot_ >= inputs_.chartSlots.size() || inputs_.chartSlots[slot_].key == 0)
         return;
     CTypeDlg type(backend(), app_, inputs_.query.income, TypeForm::Budget,
-                  inputs_.slots[slot_].key);
+                  inputs_.chartSlots[slot_].key);
     if (type.DoModal() != kResultOk)
         return;
     // The budget may have changed: the curves' budget levels go with it.
@@ -305,7 +306,7 @@ void CChartDlg::OnSelChange(int id) {
         return;
     const auto next = static_cast<std::uint32_t>(chosen);
     inputs_.total =
-        ConvertSlots(inputs_.slots, app_.ConversionFactor(inputs_.query.displayCurrency, next));
+        ConvertSlots(inputs_.chartSlots, app_.ConversionFactor(inputs_.query.displayCurrency, next));
     inputs_.query.displayCurrency = next;
     app_.settings().displayCurrencyIndex = next;
     series_.clear();
@@ -418,9 +419,9 @@ void CChartDlg::PaintPile(Surface& surface) const {
         const Rgb color = SlotColor(i);
         surface.FillRect(piece.piece, color);
         surface.FillRect(piece.legend, color);
-        surface.Text(piece.legendText, inputs_.slots[i].name, Small());
+        surface.Text(piece.legendText, inputs_.chartSlots[i].name, Small());
         if (piece.labelKind == PileLabel::Name)
-            surface.Text(piece.label, inputs_.slots[i].name, Small());
+            surface.Text(piece.label, inputs_.chartSlots[i].name, Small());
         else if (piece.labelKind == PileLabel::Ellipsis)
             surface.Text(piece.label, "...", Small());
     }
@@ -500,11 +501,11 @@ void CChartDlg::PaintEvolution(Surface& surface) {
 }
 
 void CChartDlg::PaintInfo(Surface& surface) const {
-    if (slot_ >= inputs_.slots.size())
+    if (slot_ >= inputs_.chartSlots.size())
         return;
     surface.FillRect(kSwatch, SlotColor(slot_));
     if (kind_ == ChartKind::Pile || kind_ == ChartKind::Percentages) {
-        const std::size_t count = inputs_.slots.size();
+        const std::size_t count = inputs_.chartSlots.size();
         for (std::size_t i = 0; i < count; ++i)
             surface.FillRect(StripPart(i, count), SlotColor(i));
         return;

@@ -17,7 +17,7 @@ struct ChartInputs {
     RecapQuery query; // period, direction, account, reconciled only
     ChartKind kind = ChartKind::Pile;
     Amount total = 0;
-    std::vector<ChartSlot> slots;
+    std::vector<ChartSlot> chartSlots;
 };
 
 class CChartDlg final : public ScreenFrame {
@@ -27,7 +27,7 @@ class CChartDlg final : public ScreenFrame {
     ChartKind kind() const { return kind_; }
     std::size_t selectedSlot() const { return slot_; }
     std::size_t selectedPoint() const { return point_; }
-    const std::vector<ChartSlot>& slots() const { return inputs_.slots; }
+    const std::vector<ChartSlot>& chartSlots() const { return inputs_.chartSlots; }
     Amount total() const { return inputs_.total; }
     const std::vector<EvolutionSeries>& series() const { return series_; }
 
