@@ -124,7 +124,8 @@ std::vector<Amount> CChartDlg::Sums() const {
 }
 
 std::optional<TypeRecord> CChartDlg::BudgetedType(std::size_t slot) const {
-    if (slot >= inputs_.chartSlots.size() || slot >= kCurveSlotCount || inputs_.chartSlots[slot].key == 0)
+    if (slot >= inputs_.chartSlots.size() || slot >= kCurveSlotCount ||
+        inputs_.chartSlots[slot].key == 0)
         return std::nullopt;
     TypeRecord type{};
     if (!app_.tables().types(inputs_.query.income).ReadKey(inputs_.chartSlots[slot].key, type) ||
@@ -154,6 +155,7 @@ void CChartDlg::Refresh() {
     const std::vector<Amount> sums = Sums();
     pile_.clear();
     bars_.clear();
+    hits_.clear();
     curves_.clear();
     switch (kind_) {
     case ChartKind::Pile:
@@ -161,6 +163,11 @@ void CChartDlg::Refresh() {
         break;
     case ChartKind::Percentages:
         bars_ = PercentBars(sums, inputs_.total);
+        // A tap anywhere in a bar's column chooses it, however low the bar.
+        for (Rect column : bars_) {
+            column.top = kPlotTop;
+            hits_.push_back(column);
+        }
         break;
     case ChartKind::Budgets: {
         std::vector<std::optional<Amount>> budgets;
@@ -168,13 +175,14 @@ void CChartDlg::Refresh() {
             budgets.push_back(SlotBudget(i));
         budgets_ = LayoutBudgets(sums, budgets);
         for (const BudgetBar& bar : budgets_.bars)
-            bars_.push_back(bar.hit);
+            hits_.push_back(bar.hit);
         break;
     }
     case ChartKind::Evolution:
         if (series_.empty()) {
             backend().ShowWaitPopup(LoadString(kWaitText));
-            series_ = BuildEvolution(app_.tables(), app_.Terms(), inputs_.query, inputs_.chartSlots);
+            series_ =
+                BuildEvolution(app_.tables(), app_.Terms(), inputs_.query, inputs_.chartSlots);
             backend().HideWaitPopup();
         }
         evolutionMaximum_ = EvolutionMaximum(series_);
@@ -281,7 +289,8 @@ void CChartDlg::ChangeKind(ChartKind kind) {
 }
 
 void CChartDlg::OpenBudget() {
-    if (slot_ >= kCurveSlotCount || slot_ >= inputs_.chartSlots.size() || inputs_.chartSlots[slot_].key == 0)
+    if (slot_ >= kCurveSlotCount || slot_ >= inputs_.chartSlots.size() ||
+        inputs_.chartSlots[slot_].key == 0)
         return;
     CTypeDlg type(backend(), app_, inputs_.query.income, TypeForm::Budget,
                   inputs_.chartSlots[slot_].key);
@@ -305,8 +314,8 @@ void CChartDlg::OnSelChange(int id) {
     if (chosen < 0 || static_cast<std::uint32_t>(chosen) == inputs_.query.displayCurrency)
         return;
     const auto next = static_cast<std::uint32_t>(chosen);
-    inputs_.total =
-        ConvertSlots(inputs_.chartSlots, app_.ConversionFactor(inputs_.query.displayCurrency, next));
+    inputs_.total = ConvertSlots(inputs_.chartSlots,
+                                 app_.ConversionFactor(inputs_.query.displayCurrency, next));
     inputs_.query.displayCurrency = next;
     app_.settings().displayCurrencyIndex = next;
     series_.clear();
@@ -347,7 +356,7 @@ bool CChartDlg::OnTapPoint(Point point) {
         break;
     case ChartKind::Percentages:
     case ChartKind::Budgets:
-        if (const auto slot = BarHit(bars_, point))
+        if (const auto slot = BarHit(hits_, point))
             Select(*slot, point_);
         break;
     case ChartKind::Evolution:

@@ -71,6 +71,7 @@ class CChartDlg final : public ScreenFrame {
 
     std::vector<PilePiece> pile_;
     std::vector<Rect> bars_;
+    std::vector<Rect> hits_; // where a tap chooses each bar's slot
     BudgetLayout budgets_;
     std::vector<EvolutionSeries> series_; // built once per currency and budget
     Amount evolutionMaximum_ = 1;

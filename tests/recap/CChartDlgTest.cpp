@@ -116,7 +116,7 @@ TEST_F(ChartDlgTest, TapsOnPiecesLegendBoxesAndBarsSelectTheirType) {
                     .TapAt(200, 60) // beside everything: nothing changes
                     .Expect(C::kSlotName, {{"text", "Books"}})
                     .Tap(C::kKindPictures[1])
-                    .TapAt(140, 220)
+                    .TapAt(140, 110) // high above Car's bar, in its column
                     .Expect(C::kSlotName, {{"text", "Car"}})
                     .Expect(C::kValue, {{"text", "10.00"}})
                     .Enter());
