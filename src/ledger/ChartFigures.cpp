@@ -12,14 +12,6 @@ namespace tb {
 
 namespace {
 
-bool Counted(const RecapQuery& query, const OperationRecord& operation) {
-    if (query.accountKey != 0 && operation.accountKey != query.accountKey)
-        return false;
-    if (query.reconciledOnly && !(operation.flags & kOpReconciled))
-        return false;
-    return ((operation.flags & kOpIncome) != 0) == query.income;
-}
-
 LedgerDate FirstOfNextMonth(LedgerDate date) {
     CivilDate civil = CivilDateOf(date);
     if (++civil.month > kMonthsPerYear) {
@@ -155,7 +147,7 @@ std::vector<EvolutionSeries> BuildEvolution(const LedgerTables& tables, const Le
     const LedgerDate last = EndOfDay(query.end);
     tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
         const auto found = curves.find(operation.typeKey);
-        if (found == curves.end() || !Counted(query, operation))
+        if (found == curves.end() || !RecapCounts(query, operation))
             return;
         const Curve& curve = found->second;
         EvolutionSeries& points = series[curve.slot];
