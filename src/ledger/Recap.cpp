@@ -17,14 +17,6 @@ namespace tb {
 
 namespace {
 
-bool Counted(const RecapQuery& query, const OperationRecord& operation) {
-    if (query.accountKey != 0 && operation.accountKey != query.accountKey)
-        return false;
-    if (query.reconciledOnly && !(operation.flags & kOpReconciled))
-        return false;
-    return ((operation.flags & kOpIncome) != 0) == query.income;
-}
-
 void SetShares(Recap& recap) {
     for (RecapRow& row : recap.rows)
         row.share = SharePercent(row.sum, recap.total);
@@ -50,7 +42,7 @@ void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const Recap
             });
     }
     tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
-        if (!Counted(query, operation))
+        if (!RecapCounts(query, operation))
             return;
         std::uint32_t key = query.byMode ? operation.modeKey : operation.typeKey;
         if (query.byMode && (operation.flags & kOpTransfer))
@@ -73,7 +65,7 @@ void OccurrenceRows(const LedgerTables& tables, const LedgerTerms& terms, const 
                     LedgerDate from, LedgerDate to, const RegionalSettings& regional,
                     Recap& recap) {
     tables.operations.ForEach([&](unsigned, std::uint32_t key, const OperationRecord& operation) {
-        if (operation.typeKey != query.typeFilter || !Counted(query, operation))
+        if (operation.typeKey != query.typeFilter || !RecapCounts(query, operation))
             return;
         const Amount value = operation.amount *
                              terms.ConversionFactor(operation.currencyIndex, query.displayCurrency);
@@ -116,6 +108,14 @@ Recap ComputeRecap(const LedgerTables& tables, const LedgerTerms& terms, LedgerD
     }
     recap.balance = balance;
     return recap;
+}
+
+bool RecapCounts(const RecapQuery& query, const OperationRecord& operation) {
+    if (query.accountKey != 0 && operation.accountKey != query.accountKey)
+        return false;
+    if (query.reconciledOnly && !(operation.flags & kOpReconciled))
+        return false;
+    return ((operation.flags & kOpIncome) != 0) == query.income;
 }
 
 std::string RecapShareText(const std::optional<int>& share) {

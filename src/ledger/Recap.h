@@ -54,6 +54,10 @@ Recap ComputeRecap(const LedgerTables& tables, const LedgerTerms& terms, LedgerD
                    const RecapQuery& query, const RegionalSettings& regional,
                    const std::string& transferText);
 
+// True when the operation belongs to the query's account (or any), passes its reconciled-only
+// choice and goes the query's way (income or expense).
+bool RecapCounts(const RecapQuery& query, const OperationRecord& operation);
+
 // " 33%", "100%", or "N/A" for no share.
 std::string RecapShareText(const std::optional<int>& share);
 

@@ -71,6 +71,9 @@ class Dialog {
     // Model focus: the field the keyboard types into. Handlers never depend on widget focus.
     void SetFocus(int id) { focus_ = id; }
     int focus() const { return focus_; }
+    // A screen whose picture is worth keeping (a chart) lets the user save it as an image.
+    void AllowImageExport() { exportsImage_ = true; }
+    bool exportsImage() const { return exportsImage_; }
     // Asks the backend to repaint an owner-drawn control (0: the whole dialog).
     void Invalidate(int id = 0);
     // Ids repainted since the last call; 0 stands for everything.
@@ -153,6 +156,9 @@ class Dialog {
     virtual void OnScroll(int /*id*/, ScrollRequest /*request*/) {}
     // Taps on pictures and texts.
     virtual void OnTap(int /*id*/) {}
+    // A tap at a point of the dialog (pixels) on its background or on a text: a screen that draws
+    // on its background takes it and returns true; otherwise a text gets it as OnTap.
+    virtual bool OnTapPoint(Point /*point*/) { return false; }
     virtual void OnDrawItem(DrawItem& /*item*/) {}
     // Paints the dialog background, under the controls.
     virtual void OnPaint(Surface& /*surface*/) {}
@@ -179,6 +185,7 @@ class Dialog {
     std::vector<int> invalidated_;
     int focus_ = kNoFocus;
     bool ended_ = false;
+    bool exportsImage_ = false;
     int result_ = 0;
     mutable int missingControl_ = 0;
     Control spare_{ControlTemplate{}}; // what a missing id reaches

@@ -168,6 +168,8 @@ const Control* DialogDriver::HitTest(Point point) const {
 
 ActionResult DialogDriver::TapAt(Point point) {
     const Control* hit = HitTest(point);
+    if ((!hit || hit->kind == ControlKind::Static) && dialog_.OnTapPoint(point))
+        return ActionResult::Done();
     std::string where = std::to_string(point.x) + "," + std::to_string(point.y);
     if (!hit)
         return ActionResult::Fail("a tap at " + where + " meets no control of dialog " +

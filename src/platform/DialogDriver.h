@@ -40,7 +40,8 @@ class DialogDriver {
     ActionResult Click(int id);
     // Pictures and texts.
     ActionResult Tap(int id);
-    // A tap at a point in pixels of the dialog: goes to the smallest visible control there.
+    // A tap at a point in pixels of the dialog: goes to the smallest visible control there; where
+    // there is none, or only a text, the screen's own drawing may take it first.
     ActionResult TapAt(Point point);
     ActionResult Check(int id, bool checked);
     // Sets the date and closes the calendar.

@@ -78,11 +78,17 @@ LogEvent DumpDialog(Dialog& dialog) {
     LogEvent timers = LogEvent::array();
     for (const auto& [timerId, milliseconds] : dialog.timers())
         timers.push_back({{"id", timerId}, {"ms", milliseconds}});
-    return {{"dialog", dialog.id()},
-            {"caption", dialog.caption()},
-            {"focus", dialog.focus()},
-            {"timers", std::move(timers)},
-            {"controls", std::move(controls)}};
+    LogEvent dump{{"dialog", dialog.id()},
+                  {"caption", dialog.caption()},
+                  {"focus", dialog.focus()},
+                  {"timers", std::move(timers)},
+                  {"controls", std::move(controls)}};
+    // What a screen paints on its own background (a chart), when it paints anything there.
+    RecordingSurface background;
+    DialogDriver(dialog).PaintBackground(background);
+    if (!background.operations().empty())
+        dump["background"] = background.operations();
+    return dump;
 }
 
 } // namespace tb

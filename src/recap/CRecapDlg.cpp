@@ -6,7 +6,9 @@
 
 #include "entry/CModifyOpDlg.h"
 #include "frame/TableNames.h"
+#include "ledger/LedgerCalendar.h"
 #include "ledger/RecordText.h"
+#include "recap/CChartDlg.h"
 #include "recap/RecapPeriod.h"
 #include "resources/Bitmaps.h"
 #include "resources/RecapDlgTemplate.h"
@@ -20,6 +22,9 @@ using namespace RecapDlg;
 namespace {
 
 constexpr int kLists[] = {kTextList, kSumList, kShareList};
+// The kinds the chart pictures open, in the pictures' order.
+constexpr ChartKind kChartKinds[] = {ChartKind::Evolution, ChartKind::Budgets,
+                                     ChartKind::Percentages, ChartKind::Pile};
 
 } // namespace
 
@@ -84,11 +89,8 @@ void CRecapDlg::ShowRows() {
     ShowRowPictures();
     const bool normal = !query_.byMode && !query_.DrillDown();
     Show(kByModePicture, normal);
-    for (int chart : kChartPictures) {
+    for (int chart : kChartPictures)
         Show(chart, normal);
-        // The chart comes with later work; its pictures stay inactive until then.
-        Enable(chart, false);
-    }
     Show(kBalance, !query_.DrillDown());
 }
 
@@ -140,6 +142,9 @@ void CRecapDlg::OnTap(int id) {
     const int* picture = std::find(std::begin(kRowPictures), std::end(kRowPictures), id);
     if (picture != std::end(kRowPictures))
         return OpenRow(firstShown_ + static_cast<int>(picture - std::begin(kRowPictures)));
+    const int* chart = std::find(std::begin(kChartPictures), std::end(kChartPictures), id);
+    if (chart != std::end(kChartPictures))
+        return OpenChart(kChartKinds[chart - std::begin(kChartPictures)]);
     if (id == kByModePicture) {
         if (recap_.rows.empty())
             return MessageBox(LoadString(kNoRowMessage));
@@ -148,6 +153,26 @@ void CRecapDlg::OnTap(int id) {
         return RunNested(byMode);
     }
     ScreenFrame::OnTap(id);
+}
+
+void CRecapDlg::OpenChart(ChartKind kind) {
+    if (recap_.rows.empty())
+        return MessageBox(LoadString(kNoRowMessage));
+    if (query_.DrillDown())
+        return;
+    if (StartOfDay(query_.start) == StartOfDay(query_.end))
+        return MessageBox(LoadString(kSameDayMessage));
+    backend().ShowWaitPopup(LoadString(kWaitText));
+    ChartInputs inputs{query_, kind, recap_.total, ChartSlots(recap_.rows, LoadString(kOtherText))};
+    backend().HideWaitPopup();
+    CChartDlg chart(backend(), app_, std::move(inputs));
+    chart.DoModal();
+    if (app_.settings().displayCurrencyIndex != query_.displayCurrency) {
+        Select(kCurrencyList, static_cast<int>(app_.settings().displayCurrencyIndex));
+        Compute();
+        ShowRows();
+    }
+    SetFocus(kControlOk);
 }
 
 void CRecapDlg::OpenRow(int row) {

@@ -5,6 +5,7 @@
 #include "frame/ScreenFrame.h"
 #include "ledger/CTallyApp.h"
 #include "ledger/Recap.h"
+#include "recap/ChartGeometry.h"
 
 namespace tb {
 
@@ -36,6 +37,7 @@ class CRecapDlg final : public ScreenFrame {
     void ShowRowPictures();
     void ScrollTo(int first);
     void OpenRow(int row);
+    void OpenChart(ChartKind kind);
     // Runs a recap opened from this one, then takes over its period and reconciled-only choice.
     void RunNested(const RecapQuery& query);
 

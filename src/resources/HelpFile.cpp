@@ -9,6 +9,7 @@
 
 #include "resources/ids/AccountDlgIds.h"
 #include "resources/ids/BankFeesDlgIds.h"
+#include "resources/ids/ChartDlgIds.h"
 #include "resources/ids/CurrencyRatesDlgIds.h"
 #include "resources/ids/DelayedPaymentDlgIds.h"
 #include "resources/ids/DuePromptDlgIds.h"
@@ -85,7 +86,7 @@ constexpr std::pair<int, const char*> kTopicsByDialog[] = {
     {HistoryDlg::kDialog, kHelpTopicHistory},
     {TotalsDlg::kDialog, kHelpTopicTotals},
     {RecapDlg::kDialog, kHelpTopicRecap},
-    {195, kHelpTopicChart},
+    {ChartDlg::kDialog, kHelpTopicChart},
     {ExportDlg::kDialog, kHelpTopicExport},
     {PersonalizeDlg::kDialog, kHelpTopicPersonalize},
     {DelayedPaymentDlg::kDialog, kHelpTopicDelayedPayment},

@@ -202,6 +202,34 @@ TEST_F(TbkReview, RecapByTypeByModeAndOneTypesOccurrences) {
     EXPECT_EQ(ReadFile(path), bytes) << "recap must not write";
 }
 
+TEST_F(TbkReview, ChartSlotsAndEachTypesEvolutionByMonth) {
+    const json chart = RunJson({"chart", "--from", "2004-03-01", "--to", "2004-06-30"});
+    const Amount francs = 65.5957f * ToEuro();
+    EXPECT_EQ(chart["currency"], "EUR");
+    ASSERT_EQ(chart["slots"].size(), 2u);
+    const json& books = chart["slots"][0];
+    EXPECT_EQ(books["name"], "Books");
+    EXPECT_EQ(books["share"], 63);
+    EXPECT_TRUE(books["budget"].is_null());
+    ASSERT_EQ(books["evolution"].size(), 5u);
+    EXPECT_EQ(books["evolution"][1]["value"].get<float>(), francs + 30 + 50);
+    // The lease of every 15th, and the tyres of 4 March, in the month each point closes.
+    const json& car = chart["slots"][1];
+    const char* dates[] = {"2004-03-01", "2004-04-01", "2004-05-01", "2004-06-01", "2004-06-30"};
+    const Amount values[] = {0, 12 + 10, 10, 10, 10};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(car["evolution"][k]["date"], dates[k]);
+        EXPECT_EQ(car["evolution"][k]["value"], values[k]) << k;
+    }
+
+    const Result text = Run({"chart", path, "--from", "2004-03-01", "--to", "2004-03-31",
+                             "--account", "Current"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "Books\t80.00\t 78%\nCar\t22.00\t 22%\ntotal\t102.00 EUR\n");
+    EXPECT_EQ(Run({"chart", path, "--from", "2004-03-31", "--to", "2004-03-01"}).status, 2);
+    EXPECT_EQ(ReadFile(path), bytes) << "chart must not write";
+}
+
 TEST_F(TbkReview, RefusesWhatTheLedgerDoesNotHold) {
     const struct {
         std::vector<std::string> args;

@@ -6,6 +6,7 @@
 #include "platform/ScriptedBackend.h"
 #include "platform/TabOrder.h"
 #include "resources/AccountDlgTemplate.h"
+#include "resources/ChartDlgTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "resources/DuePromptDlgTemplate.h"
 #include "resources/EditListDlgTemplate.h"
@@ -30,6 +31,7 @@ using ::testing::Not;
 TEST(TabStops, EveryTemplateWalksItsControlsAndNeverItsBars) {
     const DialogTemplate* templates[] = {
         &AccountDlgTemplate(),
+        &ChartDlgTemplate(),
         &DuePromptDlgTemplate(),
         &EditListDlgTemplate(),
         &SymbolSelectDlgTemplate(),

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/tbk/ReviewOptions.h"
 #include "ledger/CTallyApp.h"
 
 namespace tb {
@@ -20,14 +21,9 @@ class RecapCommand {
 
   private:
     CLI::App* command_ = nullptr;
-    std::string from_;
-    std::string to_;
-    std::string account_;
-    bool income_ = false;
-    bool reconciledOnly_ = false;
+    PeriodOptions period_;
     std::string by_ = "type";
     std::string type_;
-    std::string currency_;
     bool asJson_ = false;
 };
 

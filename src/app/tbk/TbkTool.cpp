@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/tbk/ChartCommand.h"
 #include "app/tbk/ExportCommand.h"
 #include "app/tbk/HistoryCommand.h"
 #include "app/tbk/ReadBankCommand.h"
@@ -312,6 +313,7 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ExportCommand exportFiles(cli, options.file);
     TotalsCommand totals(cli, options.file);
     RecapCommand recap(cli, options.file);
+    ChartCommand chart(cli, options.file);
     HistoryCommand history(cli);
 
     try {
@@ -351,6 +353,8 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return tool.Read(totals);
     if (recap.Chosen())
         return tool.Read(recap);
+    if (chart.Chosen())
+        return tool.Read(chart);
     return 2;
 }
 

@@ -3,7 +3,14 @@
 
 #include <algorithm>
 
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/TabOrder.h"
@@ -188,6 +195,8 @@ void QtDialogPage::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void QtDialogPage::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Save) && dialog_.exportsImage())
+        return ExportImage();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -202,6 +211,43 @@ void QtDialogPage::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void QtDialogPage::mousePressEvent(QMouseEvent* event) {
+    // Pictures and buttons act on their own; a press reaches the page from a text or the page.
+    QWidget* under = childAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || (under && !qobject_cast<QLabel*>(under)))
+        return QWidget::mousePressEvent(event);
+    const QPointF at = event->position() * 100.0 / zoom_;
+    const Point point{static_cast<int>(at.x()), static_cast<int>(at.y())};
+    Deliver([point](DialogDriver& d) { return d.TapAt(point); });
+}
+
+void QtDialogPage::contextMenuEvent(QContextMenuEvent* event) {
+    if (!dialog_.exportsImage())
+        return QWidget::contextMenuEvent(event);
+    QMenu menu(this);
+    QAction* save = menu.addAction(QStringLiteral("Save as PNG image..."));
+    save->setShortcut(QKeySequence::Save);
+    if (menu.exec(event->globalPos()) == save)
+        ExportImage();
+}
+
+void QtDialogPage::ExportImage() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PNG image"),
+                                                QDir::home().filePath(QStringLiteral("chart.png")),
+                                                QStringLiteral("PNG images (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    if (!SaveImage(path))
+        QMessageBox::warning(this, QStringLiteral("Tallybook"),
+                             QStringLiteral("The image could not be saved to %1.").arg(path));
+}
+
+bool QtDialogPage::SaveImage(const QString& path) {
+    return grab().save(path, "PNG");
 }
 
 bool QtDialogPage::eventFilter(QObject* watched, QEvent* event) {

@@ -44,10 +44,16 @@ class QtDialogPage final : public QWidget {
     // dropped like an action while the page is copying the model or detached.
     void UpdateQuietly(const std::function<void(Dialog&)>& change);
     QWidget* WidgetFor(int id) const;
+    // The page as it shows now, at its zoom, into a PNG file; false when it cannot be written.
+    [[nodiscard]] bool SaveImage(const QString& path);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A tap on the page's own drawing (or on a text over it) goes to the model as a tap at a point.
+    void mousePressEvent(QMouseEvent* event) override;
+    // Screens that allow it offer to save their picture as a PNG image.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab, from any widget of the page: the next stop of the model's order.
     bool focusNextPrevChild(bool next) override;
@@ -57,6 +63,8 @@ class QtDialogPage final : public QWidget {
     void Layout();
     bool Accepting() const { return !syncing_ && !detached_; }
     void ApplyFocus();
+    // Asks where, then saves the page as a PNG image.
+    void ExportImage();
 
     Dialog& dialog_;
     std::function<void(Dialog&)> afterEvent_;

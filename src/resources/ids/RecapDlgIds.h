@@ -40,6 +40,7 @@ inline constexpr int kTotalIncomeText = 33002;
 inline constexpr int kNoOperationText = 33004;
 inline constexpr int kNotStoredMessage = 33005;
 inline constexpr int kNoRowMessage = 33006;
+inline constexpr int kSameDayMessage = 33016;
 inline constexpr int kBeyondHistoryMessage = 33037;
 
 } // namespace tb::RecapDlg
