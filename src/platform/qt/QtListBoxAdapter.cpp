@@ -26,6 +26,10 @@ class ModelListWidget final : public QListWidget {
 QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* list = new ModelListWidget(&page);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A line too long for its list is cut at the list's edge, as on the handheld: a horizontal bar
+    // would take a row's height and put the list out of line with the pictures beside it.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
     return list;
 }
 
