@@ -63,8 +63,15 @@ Amount Balance(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate 
 
 std::vector<AccountBalance> AccountBalances(const LedgerTables& tables, const LedgerTerms& terms,
                                             LedgerDate now, LedgerDate instant) {
-    std::vector<AccountBalance> balances;
-    std::unordered_map<std::uint32_t, std::size_t> slotOf;
+    AccountBalanceWalk walk(tables, terms, now, instant);
+    tables.operations.ForEach(
+        [&](unsigned, std::uint32_t, const OperationRecord& operation) { walk.Add(operation); });
+    return std::move(walk.balances());
+}
+
+AccountBalanceWalk::AccountBalanceWalk(const LedgerTables& tables, const LedgerTerms& terms,
+                                       LedgerDate now, LedgerDate instant)
+    : terms_(terms), instant_(instant) {
     tables.accounts.ForEach([&](unsigned, std::uint32_t key, const AccountRecord& account) {
         AccountBalance entry;
         entry.name = LoadText(account.name);
@@ -75,19 +82,19 @@ std::vector<AccountBalance> AccountBalances(const LedgerTables& tables, const Le
             tables.currencies.Read(account.currencyIndex + 1, currency))
             entry.isoCode = IsoCurrencyCode(currency.isoNumber);
         entry.balance = ArchiveBalance(account, now, instant);
-        slotOf.emplace(entry.key, balances.size());
-        balances.push_back(std::move(entry));
+        slotOf_.emplace(entry.key, balances_.size());
+        balances_.push_back(std::move(entry));
     });
-    tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
-        auto slot = slotOf.find(operation.accountKey);
-        if (slot == slotOf.end())
-            return;
-        AccountBalance& entry = balances[slot->second];
-        const Amount amount =
-            operation.amount * terms.ConversionFactor(operation.currencyIndex, entry.currencyIndex);
-        AddToBalance(entry.balance, operation, amount, terms, instant);
-    });
-    return balances;
+}
+
+void AccountBalanceWalk::Add(const OperationRecord& operation) {
+    auto slot = slotOf_.find(operation.accountKey);
+    if (slot == slotOf_.end())
+        return;
+    AccountBalance& entry = balances_[slot->second];
+    const Amount amount =
+        operation.amount * terms_.ConversionFactor(operation.currencyIndex, entry.currencyIndex);
+    AddToBalance(entry.balance, operation, amount, terms_, instant_);
 }
 
 bool BalanceAlertDue(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,

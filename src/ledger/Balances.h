@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ledger/LedgerTables.h"
@@ -44,5 +45,21 @@ struct AccountBalance {
 // each balance is exactly what Balance gives.
 std::vector<AccountBalance> AccountBalances(const LedgerTables& tables, const LedgerTerms& terms,
                                             LedgerDate now, LedgerDate instant);
+
+// The same balances gathered one operation at a time, for a walk over the operations that also
+// does other work: Add every operation in table order, then read balances().
+class AccountBalanceWalk {
+  public:
+    AccountBalanceWalk(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,
+                       LedgerDate instant);
+    void Add(const OperationRecord& operation);
+    std::vector<AccountBalance>& balances() { return balances_; }
+
+  private:
+    const LedgerTerms& terms_;
+    LedgerDate instant_;
+    std::vector<AccountBalance> balances_;
+    std::unordered_map<std::uint32_t, std::size_t> slotOf_;
+};
 
 } // namespace tb

@@ -23,8 +23,10 @@ void SetShares(Recap& recap) {
 }
 
 // The rows of the types or the modes, each with its sum; rows without money are left out.
+// The same walk gathers the accounts' balances.
 void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const RecapQuery& query,
-               LedgerDate from, LedgerDate to, const std::string& transferText, Recap& recap) {
+               LedgerDate from, LedgerDate to, const std::string& transferText,
+               AccountBalanceWalk& balances, Recap& recap) {
     std::unordered_map<std::uint32_t, std::size_t> rowOf;
     auto addRow = [&](std::uint32_t key, std::string name) {
         rowOf.emplace(key, recap.rows.size());
@@ -42,6 +44,7 @@ void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const Recap
             });
     }
     tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
+        balances.Add(operation);
         if (!RecapCounts(query, operation))
             return;
         std::uint32_t key = query.byMode ? operation.modeKey : operation.typeKey;
@@ -96,11 +99,12 @@ Recap ComputeRecap(const LedgerTables& tables, const LedgerTerms& terms, LedgerD
         SetShares(recap);
         return recap;
     }
-    GroupRows(tables, terms, query, from, to, transferText, recap);
+    AccountBalanceWalk walk(tables, terms, now, query.end);
+    GroupRows(tables, terms, query, from, to, transferText, walk, recap);
     SetShares(recap);
 
     Amount balance = 0;
-    for (const AccountBalance& account : AccountBalances(tables, terms, now, query.end)) {
+    for (const AccountBalance& account : walk.balances()) {
         if (query.accountKey != 0 && account.key != query.accountKey)
             continue;
         balance +=
