@@ -23,12 +23,13 @@ run() {
 for name in "${names[@]}"; do run "$name"; total[$name]=0; done # warm the cache
 for ((round = 0; round < rounds; round++)); do
     for name in "${names[@]}"; do
-        start=$(date +%s%N)
+        # EPOCHREALTIME is read without starting a process, so only the run itself is timed.
+        start=${EPOCHREALTIME/./}
         run "$name"
-        total[$name]=$((total[$name] + $(date +%s%N) - start))
+        total[$name]=$((total[$name] + ${EPOCHREALTIME/./} - start))
     done
 done
 for name in "${names[@]}"; do
     awk -v n="$name" -v t="${total[$name]}" -v c="${total[cat]}" -v r="$rounds" \
-        'BEGIN { printf "%-8s %6.2f ms  %4.2f x cat\n", n, t / r / 1e6, t / c }'
+        'BEGIN { printf "%-8s %6.2f ms  %4.2f x cat\n", n, t / r / 1e3, t / c }'
 done
