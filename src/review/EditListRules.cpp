@@ -18,6 +18,17 @@ namespace tb {
 
 namespace {
 
+// An amount as an unsigned number in the same order: negative amounts below positive ones, both
+// zeros equal. Amounts are never NaN.
+std::uint32_t OrderedBits(Amount amount) {
+    if (amount == 0)
+        return 0x80000000u;
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof amount);
+    std::memcpy(&bits, &amount, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
 constexpr LedgerDate kOneSecond = 1;
 
 bool InSpan(LedgerDate date, const MonthSpan& span, bool bounded) {
@@ -194,21 +205,6 @@ std::uint32_t EditListNames::ModeRank(const OperationRecord& operation) const {
         return transfer_.rank;
     return Find(modes_, operation.modeKey, noName_).rank;
 }
-
-namespace {
-
-// An amount as an unsigned number in the same order: negative amounts below positive ones, both
-// zeros equal. Amounts are never NaN.
-std::uint32_t OrderedBits(Amount amount) {
-    if (amount == 0)
-        return 0x80000000u;
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof amount);
-    std::memcpy(&bits, &amount, sizeof bits);
-    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-}
-
-} // namespace
 
 std::vector<std::uint32_t> SortOrder(const std::vector<EditListEntry>& entries, SortColumn column,
                                      bool descending, const EditListNames& names) {

@@ -139,14 +139,6 @@ class CDataFile {
         const int t = image_.Find(table);
         const unsigned count = image_.Count(t);
         for (unsigned index = 1; index <= count; ++index) {
-            // A walk reads the file once, mostly from memory no cache holds yet: asking for the
-            // records some way ahead keeps it from waiting on each one in turn.
-            if (index + kPrefetchAhead <= count) {
-                if (const std::uint8_t* later = image_.Body(t, index + kPrefetchAhead, size)) {
-                    __builtin_prefetch(later);
-                    __builtin_prefetch(later + size - 1);
-                }
-            }
             const std::uint8_t* body = image_.Body(t, index, size);
             if (body && !visit(index, image_.SlotAt(t, index).key, body))
                 return;
@@ -210,8 +202,6 @@ class CDataFile {
     const std::vector<TableDeclaration>& declaration() const { return declaration_; }
 
   private:
-    // How many records ahead ForEachBody asks the memory for.
-    static constexpr unsigned kPrefetchAhead = 16;
     std::vector<std::string> TableNames() const;
     // Runs one image mutation: alone as a change of its own, or as part of the open change.
     template <typename Mutation> bool Apply(Mutation mutate);
