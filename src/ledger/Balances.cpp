@@ -1,8 +1,6 @@
 // Balances and period sums: single-precision additions in record order, archives first.
 #include "ledger/Balances.h"
 
-#include <unordered_map>
-
 #include "ledger/CurrencyCodes.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Occurrences.h"
@@ -82,16 +80,16 @@ AccountBalanceWalk::AccountBalanceWalk(const LedgerTables& tables, const LedgerT
             tables.currencies.Read(account.currencyIndex + 1, currency))
             entry.isoCode = IsoCurrencyCode(currency.isoNumber);
         entry.balance = ArchiveBalance(account, now, instant);
-        slotOf_.emplace(entry.key, balances_.size());
+        slotOf_.Emplace(entry.key, balances_.size());
         balances_.push_back(std::move(entry));
     });
 }
 
 void AccountBalanceWalk::Add(const OperationRecord& operation) {
-    auto slot = slotOf_.find(operation.accountKey);
-    if (slot == slotOf_.end())
+    const std::size_t* slot = slotOf_.Find(operation.accountKey);
+    if (!slot)
         return;
-    AccountBalance& entry = balances_[slot->second];
+    AccountBalance& entry = balances_[*slot];
     const Amount amount =
         operation.amount * terms_.ConversionFactor(operation.currencyIndex, entry.currencyIndex);
     AddToBalance(entry.balance, operation, amount, terms_, instant_);

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "ledger/KeyMap.h"
 #include "ledger/LedgerTables.h"
 #include "ledger/LedgerTerms.h"
 #include "ledger/Records.h"
@@ -59,7 +59,7 @@ class AccountBalanceWalk {
     const LedgerTerms& terms_;
     LedgerDate instant_;
     std::vector<AccountBalance> balances_;
-    std::unordered_map<std::uint32_t, std::size_t> slotOf_;
+    KeyMap<std::size_t> slotOf_;
 };
 
 } // namespace tb

@@ -31,8 +31,8 @@ Amount LedgerTerms::ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIn
 }
 
 DebitTerms LedgerTerms::DebitOf(std::uint32_t modeKey) const {
-    auto it = debits_.find(modeKey);
-    return it == debits_.end() ? DebitTerms{} : it->second;
+    const DebitTerms* terms = debits_.Find(modeKey);
+    return terms ? *terms : DebitTerms{};
 }
 
 void LedgerTerms::SetRate(std::uint32_t currencyIndex, Amount perEuro) {

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 
+#include "ledger/KeyMap.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Records.h"
 
@@ -23,11 +23,17 @@ class LedgerTerms {
     // The operation's mode's deferred debit; none for an unknown mode.
     DebitTerms DebitOf(std::uint32_t modeKey) const;
     LedgerDate EffectiveDateOf(const OperationRecord& operation) const {
-        return EffectiveDate(operation, DebitOf(operation.modeKey));
+        const DebitTerms terms = DebitOf(operation.modeKey);
+        // Most operations count from their own day: that case is asked once per operation in
+        // every walk, so it is answered here (as EffectiveDate answers it) without the call.
+        if ((terms.debitDay == kNoDeferredDebit && terms.debitDelayDays == 0) ||
+            (operation.flags & kOpTransfer))
+            return operation.date - operation.date % kSecondsPerDay;
+        return EffectiveDate(operation, terms);
     }
 
     void SetRate(std::uint32_t currencyIndex, Amount perEuro);
-    void SetDebit(std::uint32_t modeKey, DebitTerms terms) { debits_[modeKey] = terms; }
+    void SetDebit(std::uint32_t modeKey, DebitTerms terms) { debits_.Assign(modeKey, terms); }
 
     // The rule shared with the single-pair service of the application object.
     static Amount Factor(Amount fromPerEuro, Amount toPerEuro) { return toPerEuro / fromPerEuro; }
@@ -35,7 +41,7 @@ class LedgerTerms {
   private:
     std::array<Amount, kCurrencyCount> perEuro_{};
     std::array<bool, kCurrencyCount> known_{};
-    std::unordered_map<std::uint32_t, DebitTerms> debits_;
+    KeyMap<DebitTerms> debits_;
 };
 
 } // namespace tb

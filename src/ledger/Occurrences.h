@@ -18,27 +18,36 @@ namespace tb {
 template <typename Visit>
 void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& terms, LedgerDate from,
                        LedgerDate to, Visit&& visit) {
-    OperationRecord occurrence = operation;
-    for (;;) {
-        const LedgerDate effective = terms.EffectiveDateOf(occurrence);
+    // Whether the walk goes on past this occurrence.
+    auto step = [&](const OperationRecord& current) {
+        const LedgerDate effective = terms.EffectiveDateOf(current);
         if (effective > to)
-            return;
+            return false;
         if (effective >= from) {
             if constexpr (std::is_same_v<
                               std::invoke_result_t<Visit&, const OperationRecord&, LedgerDate>,
                               bool>) {
-                if (!visit(static_cast<const OperationRecord&>(occurrence), effective))
-                    return;
+                if (!visit(current, effective))
+                    return false;
             } else {
-                visit(static_cast<const OperationRecord&>(occurrence), effective);
+                visit(current, effective);
             }
         }
+        return (current.flags & kOpRepetitive) != 0;
+    };
+    // Most operations do not repeat: they are visited as they are, without a copy.
+    if (!step(operation))
+        return;
+    OperationRecord occurrence = operation;
+    for (;;) {
         LedgerDate next = 0;
         if (!NextOccurrence(occurrence, next))
             return;
         occurrence.date = next;
         if (!RepeatsIndefinitely(occurrence))
             --occurrence.repeatsLeft;
+        if (!step(occurrence))
+            return;
     }
 }
 

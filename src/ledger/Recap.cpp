@@ -3,9 +3,9 @@
 #include "ledger/Recap.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 #include "ledger/Balances.h"
+#include "ledger/KeyMap.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Occurrences.h"
 #include "ledger/RecordText.h"
@@ -27,9 +27,9 @@ void SetShares(Recap& recap) {
 void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const RecapQuery& query,
                LedgerDate from, LedgerDate to, const std::string& transferText,
                AccountBalanceWalk& balances, Recap& recap) {
-    std::unordered_map<std::uint32_t, std::size_t> rowOf;
+    KeyMap<std::size_t> rowOf;
     auto addRow = [&](std::uint32_t key, std::string name) {
-        rowOf.emplace(key, recap.rows.size());
+        rowOf.Emplace(key, recap.rows.size());
         recap.rows.push_back(RecapRow{key, CutText(name, kRecapTextLimit), 0, std::nullopt});
     };
     if (query.byMode) {
@@ -51,13 +51,13 @@ void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const Recap
         if (query.byMode && (operation.flags & kOpTransfer))
             key = 0;
         // An operation whose type or mode is gone has no row, and so no part in the total.
-        const auto row = rowOf.find(key);
-        if (row == rowOf.end())
+        const std::size_t* row = rowOf.Find(key);
+        if (!row)
             return;
         const Amount factor =
             terms.ConversionFactor(operation.currencyIndex, query.displayCurrency);
         const Amount value = OperationPeriodAmount(operation, factor, terms, from, to);
-        recap.rows[row->second].sum += value;
+        recap.rows[*row].sum += value;
         recap.total += value;
     });
     std::erase_if(recap.rows, [](const RecapRow& row) { return row.sum == 0; });

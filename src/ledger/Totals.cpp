@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include "ledger/Balances.h"
+#include "ledger/KeyMap.h"
 #include "ledger/LedgerCalendar.h"
 #include "ledger/Occurrences.h"
 #include "ledger/RecordText.h"
@@ -26,13 +26,13 @@ std::vector<TotalsEntry> ComputeTotals(const LedgerTables& tables, const LedgerT
     std::vector<TotalsEntry> entries;
     std::vector<Amount> closing;                // balance at previousEnd, account's currency
     std::vector<std::uint32_t> accountCurrency; // each entry's account currency
-    std::unordered_map<std::uint32_t, std::size_t> slotOf;
+    KeyMap<std::size_t> slotOf;
     tables.accounts.ForEach([&](unsigned, std::uint32_t key, const AccountRecord& account) {
         TotalsEntry entry;
         entry.accountKey = key;
         entry.name = LoadText(account.name);
         entry.optionFlags = account.optionFlags;
-        slotOf.emplace(key, entries.size());
+        slotOf.Emplace(key, entries.size());
         entries.push_back(std::move(entry));
         closing.push_back(ArchiveBalance(account, now, previousEnd));
         accountCurrency.push_back(account.currencyIndex);
@@ -42,10 +42,10 @@ std::vector<TotalsEntry> ComputeTotals(const LedgerTables& tables, const LedgerT
     all.name = allAccountsName;
     tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
         // Operations of an account no longer in table A count nowhere, as in a balance.
-        const auto slot = slotOf.find(operation.accountKey);
-        if (slot == slotOf.end())
+        const std::size_t* slot = slotOf.Find(operation.accountKey);
+        if (!slot)
             return;
-        const std::size_t at = slot->second;
+        const std::size_t at = *slot;
         const Amount inAccount =
             operation.amount * terms.ConversionFactor(operation.currencyIndex, accountCurrency[at]);
         AddToBalance(closing[at], operation, inAccount, terms, previousEnd);

@@ -56,8 +56,9 @@ class File {
     virtual bool Truncate(std::uint64_t length) = 0;
     // Forces the written bytes to stable storage (fsync).
     virtual bool Sync() = 0;
-    // The whole file without copying it (a mapping of the system's cache), for a reader that holds
-    // the file's lock; null when the file cannot be viewed so, and the caller reads it instead.
+    // The whole file read-only, held the quickest way the system offers (a copy in 2 MiB pages,
+    // or a mapping of the system's cache), for a reader that holds the file's lock; null when the
+    // file cannot be held so, and the caller reads it instead.
     virtual std::unique_ptr<FileView> ViewWhole() { return nullptr; }
 };
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fnmatch.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -65,6 +66,64 @@ class MappedFileView final : public FileView {
     std::size_t size_;
 };
 
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+// Whether the system hands out 2 MiB pages to a region that asks for them ("always" or "madvise").
+bool LargePagesOffered() {
+    static const bool offered = [] {
+        int fd = ::open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        char text[128] = {};
+        const ssize_t n = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        const std::string_view setting(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+        return setting.find("[always]") != std::string_view::npos ||
+               setting.find("[madvise]") != std::string_view::npos;
+    }();
+    return offered;
+}
+
+// A copy of the file in memory backed by 2 MiB pages. For a file of megabytes this is quicker to
+// fill and to walk than a mapping of the system's cache, whose 4 KiB pages each cost a mapping
+// entry and a fresh start of the processor's read-ahead; and a program outside Tallybook that cuts
+// the file cannot pull the bytes from under the reader.
+class LargePageFileCopy final : public FileView {
+  public:
+    // Null when the memory cannot be had or the file gives fewer than size bytes.
+    static std::unique_ptr<FileView> Read(File& file, std::size_t size) {
+        const std::size_t rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
+        // Reserve one large page more, so the copy can start on a large-page boundary.
+        const std::size_t reserved = rounded + kLargePage;
+        void* region =
+            ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (region == MAP_FAILED)
+            return nullptr;
+        const auto start =
+            (reinterpret_cast<std::uintptr_t>(region) + kLargePage - 1) / kLargePage * kLargePage;
+        auto* bytes = reinterpret_cast<std::uint8_t*>(start);
+        std::unique_ptr<FileView> copy(new LargePageFileCopy(region, reserved, bytes, size));
+        ::madvise(bytes, rounded, MADV_HUGEPAGE); // advice only: 4 KiB pages still work
+        if (file.ReadAt(0, bytes, size) != size)
+            return nullptr;
+        return copy;
+    }
+    ~LargePageFileCopy() override { ::munmap(region_, reserved_); }
+    LargePageFileCopy(const LargePageFileCopy&) = delete;
+    LargePageFileCopy& operator=(const LargePageFileCopy&) = delete;
+    const std::uint8_t* data() const override { return bytes_; }
+    std::size_t size() const override { return size_; }
+
+  private:
+    LargePageFileCopy(void* region, std::size_t reserved, const std::uint8_t* bytes,
+                      std::size_t size)
+        : region_(region), reserved_(reserved), bytes_(bytes), size_(size) {}
+    void* region_;
+    std::size_t reserved_;
+    const std::uint8_t* bytes_;
+    std::size_t size_;
+};
+
 class PosixFile final : public File {
   public:
     explicit PosixFile(int fd) : fd_(fd) {}
@@ -117,6 +176,10 @@ class PosixFile final : public File {
         if (length == 0 || length > SIZE_MAX)
             return nullptr;
         const auto size = static_cast<std::size_t>(length);
+        if (size >= kLargePage && LargePagesOffered()) {
+            if (auto copy = LargePageFileCopy::Read(*this, size))
+                return copy;
+        }
         void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
         if (address == MAP_FAILED)
             return nullptr;

@@ -83,7 +83,7 @@ enum class SyncPolicy {
 // How Open holds the file's bytes; see Open.
 enum class ImageLoading {
     Copy,             // read into memory at once
-    ViewUntilChanged, // viewed in place where the system allows, copied at the first change
+    ViewUntilChanged, // held read-only the quickest way the system allows, copied when changed
 };
 
 struct TableDeclaration {
@@ -110,9 +110,10 @@ class CDataFile {
     // LastError() filled: FileCause::InvalidFile for a damaged file; for a journal that cannot be
     // read or rolled back, the journal's cause (FileCause::AccessDenied when writing back failed)
     // and the journal's name. The engine has no read-only open, so a half-written file is never
-    // read. ViewUntilChanged holds the file's bytes as a view of the system's cache (no copy) until
-    // the first change copies them: for a short reader such as a report, since a program outside
-    // Tallybook that cut the file while it is viewed would stop the process.
+    // read. ViewUntilChanged holds the file's bytes in a read-only view (File::ViewWhole: a copy in
+    // large pages, or a mapping of the system's cache) until the first change copies them into the
+    // image's own buffer: for a short reader such as a report, since a program outside Tallybook
+    // that cut a mapped file while it is viewed would stop the process.
     [[nodiscard]] bool Open(ImageLoading loading = ImageLoading::Copy);
     // Closes the file; a change in progress is dropped without writing.
     void Close();

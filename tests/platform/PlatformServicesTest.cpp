@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "platform/Calendar.h"
@@ -168,6 +169,27 @@ TEST(PosixFiles, ExclusiveOpenFailsForASecondOpenerAndListsMatchIgnoringCase) {
     EXPECT_EQ(files.List(dir.path(), "*.qif"), std::vector<std::string>{"a.QIF"});
     EXPECT_FALSE(files.Open(dir.File("none"), OpenMode::ExclusiveReadWrite, &error));
     EXPECT_EQ(error.cause, FileCause::FileNotFound);
+}
+
+TEST(PosixFiles, AWholeFileViewHoldsEveryByteOfTheFile) {
+    // A small file and files of megabytes (held in large pages where the system offers them),
+    // their sizes not a whole number of pages.
+    for (const std::size_t size :
+         {std::size_t{1000}, std::size_t{3} << 20, (std::size_t{5} << 20) + 7}) {
+        TempDir dir;
+        PosixFileSystem files;
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 7919) >> 5);
+        std::ofstream(dir.File("ledger"), std::ios::binary) << bytes;
+        FileError error;
+        auto file = files.Open(dir.File("ledger"), OpenMode::ExclusiveReadWrite, &error);
+        ASSERT_TRUE(file);
+        auto view = file->ViewWhole();
+        ASSERT_TRUE(view) << size;
+        ASSERT_EQ(view->size(), size);
+        EXPECT_EQ(std::memcmp(view->data(), bytes.data(), size), 0) << size;
+    }
 }
 
 } // namespace
