@@ -6,7 +6,10 @@
 #include "app/tbk/TbkTool.h"
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    // The regional settings come from the numbers' and dates' conventions; loading every other
+    // category of the locale would only slow each run of a script down.
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME})
+        std::setlocale(category, "");
     // No input may end the tool by a signal: anything thrown is an error message and status 1.
     try {
         return tb::RunTbk(argc, argv, std::cout, std::cerr);

@@ -135,15 +135,8 @@ class CDataFile {
     // body pointer is valid during the call only and need not be aligned.
     template <typename Visit>
     void ForEachBody(const char* table, std::size_t size, Visit&& visit) const {
-        if (!IsOpen())
-            return;
-        const int t = image_.Find(table);
-        const unsigned count = image_.Count(t);
-        for (unsigned index = 1; index <= count; ++index) {
-            const std::uint8_t* body = image_.Body(t, index, size);
-            if (body && !visit(index, image_.SlotAt(t, index).key, body))
-                return;
-        }
+        if (IsOpen())
+            image_.ForEachBody(image_.Find(table), size, std::forward<Visit>(visit));
     }
     [[nodiscard]] bool Rewrite(unsigned index, const char* table, const void* buffer,
                                std::size_t size);

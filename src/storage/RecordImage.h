@@ -60,6 +60,26 @@ class RecordImage {
     const std::uint8_t* Body(int table, unsigned index, std::size_t size) const;
     // First index whose key equals key; 0 for key 0 or not found.
     unsigned IndexOfKey(int table, std::uint32_t key) const;
+    // Calls visit(index, key, body) for each record 1..Count (as counted at the start) whose size
+    // bytes lie inside the data area, in index order; a visit returning false ends the walk. Each
+    // step reads the image afresh, so a visit may change the file (records gone are skipped). Kept
+    // in the header: a report walks tens of thousands of records, and a call per record shows.
+    template <typename Visit> void ForEachBody(int table, std::size_t size, Visit&& visit) const {
+        if (table == kNoTable)
+            return;
+        const unsigned count = Count(table);
+        for (unsigned index = 1; index <= count; ++index) {
+            const std::uint8_t* bytes = bytes_.data();
+            if (index > LoadU16(bytes + tables_[table].header + kHeaderCountField))
+                return;
+            const std::uint8_t* slot = bytes + SlotPosition(table, index);
+            const std::uint32_t offset = LoadU32(slot + kSlotOffsetField);
+            if (std::uint64_t{offset} + size > DataLength())
+                continue;
+            if (!visit(index, LoadU32(slot + kSlotKeyField), bytes + DataStart() + offset))
+                return;
+        }
+    }
     // Whether a slot 1..count holds key; after the first call for a table, a kept set of its keys
     // answers in constant time (drawing keys asks this on every insert).
     bool HasKey(int table, std::uint32_t key) const;

@@ -8,7 +8,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -44,7 +44,7 @@ const KindCase kKindCases[] = {
     {ControlKind::CheckBox, Is<QCheckBox>},
     {ControlKind::Radio, Is<QRadioButton>},
     {ControlKind::DropDown, Is<QtComboBox>},
-    {ControlKind::ListBox, Is<QListWidget>},
+    {ControlKind::ListBox, Is<QListView>},
     {ControlKind::DatePicker, Is<QDateEdit>},
     {ControlKind::ScrollBar, Is<QScrollBar>},
 };

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -268,7 +268,8 @@ TEST_F(QtBackendTest, WidgetSignalsBecomeModelEvents) {
     QTimer::singleShot(0, [&] {
         QtDialogPage* page = backend.window().Top();
         form.events.clear();
-        static_cast<QListWidget*>(page->WidgetFor(kLines))->setCurrentRow(3);
+        auto* lines = static_cast<QListView*>(page->WidgetFor(kLines));
+        lines->setCurrentIndex(lines->model()->index(3, 0));
         static_cast<QCheckBox*>(page->WidgetFor(kTick))->click();
         auto* day = static_cast<QDateEdit*>(page->WidgetFor(kDay));
         emit day->calendarWidget()->clicked(QDate(2004, 3, 1));

@@ -1,9 +1,12 @@
-// List boxes as QListWidget.
+// List boxes as a QListView over a model holding the control's entries.
 #include "platform/qt/QtListBoxAdapter.h"
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QScrollBar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/QtDialogPage.h"
@@ -13,39 +16,77 @@ namespace tb {
 
 namespace {
 
-// A list widget that remembers the entries it shows, so that a sync of a long list compares the
-// model's strings instead of converting every entry to Qt's text first.
-class ModelListWidget final : public QListWidget {
+// The entries a list shows, converted to Qt's text only when the view paints their row.
+class EntriesModel final : public QAbstractListModel {
   public:
-    using QListWidget::QListWidget;
-    std::vector<std::string> shown;
+    using QAbstractListModel::QAbstractListModel;
+
+    // Shows the entries unless they are the ones shown already; true when they changed.
+    bool Show(const std::vector<std::string>& entries, Qt::Alignment alignment) {
+        if (entries == entries_ && alignment == alignment_)
+            return false;
+        beginResetModel();
+        entries_ = entries;
+        alignment_ = alignment;
+        endResetModel();
+        return true;
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= static_cast<int>(entries_.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return ToQString(entries_[static_cast<std::size_t>(index.row())]);
+        // A column of figures lines up on the right like the texts of its screen.
+        if (role == Qt::TextAlignmentRole)
+            return static_cast<int>(alignment_);
+        return {};
+    }
+
+  private:
+    std::vector<std::string> entries_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+EntriesModel& ModelOf(QListView& view) {
+    return *static_cast<EntriesModel*>(view.model());
+}
 
 } // namespace
 
 QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
-    auto* list = new ModelListWidget(&page);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    auto* view = new QListView(&page);
+    view->setModel(new EntriesModel(view));
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of the same font: the view need not measure each entry.
+    view->setUniformItemSizes(true);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // A line too long for its list is cut at the list's edge, as on the handheld: a horizontal bar
     // would take a row's height and put the list out of line with the pictures beside it.
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setTextElideMode(Qt::ElideNone);
-    return list;
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextElideMode(Qt::ElideNone);
+    return view;
 }
 
 void QtListBoxAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) const {
-    auto* list = static_cast<QListWidget*>(&widget);
+    auto* view = static_cast<QListView*>(&widget);
     // A selected row, not the current one: the keyboard entering the list makes its first row
     // current without choosing it.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, &page, [page = &page, id, list] {
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        if (selected.size() != 1)
-            return;
-        const int row = list->row(selected.front());
-        page->Deliver([&](DialogDriver& d) { return d.Select(id, row); });
-    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &page,
+                     [page = &page, id, view] {
+                         const QModelIndexList selected = view->selectionModel()->selectedRows();
+                         if (selected.size() != 1)
+                             return;
+                         const int row = selected.front().row();
+                         page->Deliver([&](DialogDriver& d) { return d.Select(id, row); });
+                     });
     // Scrolling the list is no event of the dialog; the model only remembers the first row.
-    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, &page,
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, &page,
                      [page = &page, id](int top) {
                          page->UpdateQuietly([id, top](Dialog& dialog) {
                              if (Control* control = dialog.FindControl(id))
@@ -55,20 +96,16 @@ void QtListBoxAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) cons
 }
 
 void QtListBoxAdapter::Sync(const Control& control, QWidget& widget) const {
-    auto& list = static_cast<ModelListWidget&>(widget);
-    if (list.shown != control.items) {
-        list.shown = control.items;
-        list.clear();
-        list.addItems(ToQStringList(control.items));
-        // A column of figures lines up on the right like the texts of its screen.
-        for (int i = 0; i < list.count(); ++i)
-            list.item(i)->setTextAlignment(AlignmentOf(control.style));
+    auto& view = static_cast<QListView&>(widget);
+    EntriesModel& model = ModelOf(view);
+    model.Show(control.items, AlignmentOf(control.style));
+    SetTextColor(view, control.textColor);
+    if (control.selection == kNoSelection) {
+        view.selectionModel()->clear();
+    } else {
+        view.setCurrentIndex(model.index(control.selection, 0));
     }
-    SetTextColor(list, control.textColor);
-    list.setCurrentRow(control.selection);
-    if (control.selection == kNoSelection)
-        list.clearSelection();
-    list.verticalScrollBar()->setValue(control.topIndex);
+    view.verticalScrollBar()->setValue(control.topIndex);
 }
 
 } // namespace tb

@@ -1,4 +1,6 @@
-// List boxes as QListWidget: the selected row and the first row shown follow the model.
+// List boxes as a QListView over the control's entries: the selected row and the first row shown
+// follow the model. The view asks only the rows it shows for their text, so a list of tens of
+// thousands of entries is filled and reordered at the cost of the rows on the screen.
 #pragma once
 
 #include "platform/qt/QtControlAdapter.h"
