@@ -21,15 +21,6 @@ LedgerTerms LedgerTerms::Load(const LedgerTables& tables) {
     return terms;
 }
 
-Amount LedgerTerms::ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const {
-    if (fromIndex == toIndex)
-        return 1;
-    if (fromIndex >= kCurrencyCount || toIndex >= kCurrencyCount || !known_[fromIndex] ||
-        !known_[toIndex])
-        return 1;
-    return Factor(perEuro_[fromIndex], perEuro_[toIndex]);
-}
-
 DebitTerms LedgerTerms::DebitOf(std::uint32_t modeKey) const {
     const DebitTerms* terms = debits_.Find(modeKey);
     return terms ? *terms : DebitTerms{};

@@ -18,8 +18,15 @@ class LedgerTerms {
     static LedgerTerms Load(const LedgerTables& tables);
 
     // to-rate / from-rate, exactly 1 for the same currency. An index without a readable row
-    // converts nothing (factor 1).
-    Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const;
+    // converts nothing (factor 1). Asked once or twice per operation in every walk, so inline.
+    Amount ConversionFactor(std::uint32_t fromIndex, std::uint32_t toIndex) const {
+        if (fromIndex == toIndex)
+            return 1;
+        if (fromIndex >= kCurrencyCount || toIndex >= kCurrencyCount || !known_[fromIndex] ||
+            !known_[toIndex])
+            return 1;
+        return Factor(perEuro_[fromIndex], perEuro_[toIndex]);
+    }
     // The operation's mode's deferred debit; none for an unknown mode.
     DebitTerms DebitOf(std::uint32_t modeKey) const;
     LedgerDate EffectiveDateOf(const OperationRecord& operation) const {

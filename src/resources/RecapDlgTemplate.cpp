@@ -22,9 +22,9 @@ constexpr ControlTemplate kHead[] = {
     {kControlTitleBar, K::OwnerDraw, {0, 0, 78, 11}, "", kBitmapTitleBar, kStyleNoTabStop},
     {kCurrencyList, K::DropDown, {78, 0, 60, 12}},
     {kHeader, K::Static, {5, 15, 129, 8}},
-    {kStartPicker, K::DatePicker, {23, 27, 45, 12}},
-    {kToText, K::Static, {73, 28, 12, 8}, "to"},
-    {kEndPicker, K::DatePicker, {87, 27, 45, 12}},
+    {kStartPicker, K::DatePicker, {12, 27, 52, 12}},
+    {kToText, K::Static, {66, 28, 12, 8}, "to"},
+    {kEndPicker, K::DatePicker, {80, 27, 52, 12}},
 };
 
 constexpr ControlTemplate kLists[] = {
@@ -44,10 +44,10 @@ constexpr ControlTemplate kTail[] = {
     {kReconciledMark, K::Picture, {16, 129, 8, 8}, "", kBitmapReconciledMark},
     {.id = kTotalLabel,
      .kind = K::Static,
-     .rect = {27, 129, 26, 8},
+     .rect = {25, 129, 40, 8},
      .style = kStyleRight,
      .textId = kTotalIncomeText},
-    {kTotal, K::Static, {55, 129, 45, 8}, "", 0, kStyleRight},
+    {kTotal, K::Static, {66, 129, 38, 8}, "", 0, kStyleRight},
     {kByModePicture, K::Picture, {105, 126, 25, 15}, "", kBitmapTransferArrow, kStyleTabStop},
     {kControlOk, K::OwnerDraw, {0, 139, 41, 15}, "", kBitmapOkButton},
     {kBalance, K::Static, {44, 142, 48, 8}, "", 0, kStyleRight},

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -62,6 +63,40 @@ TEST(QtAdapterTable, EveryControlKindBecomesItsWidget) {
         ASSERT_NE(AdapterFor(c.kind), nullptr);
         EXPECT_TRUE(c.isExpectedWidget(page.WidgetFor(1)));
     }
+}
+
+// Whether the widget's text, in the font it is shown in, fits the room beside its frame.
+int TextWidth(QWidget* widget, const QString& text) {
+    return QFontMetrics(widget->font()).horizontalAdvance(text);
+}
+
+TEST(QtAdapterTable, OneLineTextsTooWideForTheirControlAreShownSmallerUntilTheyFit) {
+    FakePlatform fake;
+    ScriptedBackend backend(fake.inputPanel());
+    const ControlTemplate controls[] = {
+        {1, ControlKind::Static, {0, 0, 40, 8}, "Total income"},
+        {2, ControlKind::Static, {0, 10, 60, 8}, "to"},
+        {5, ControlKind::Static, {0, 60, 20, 8}, "Total income"},
+        {3, ControlKind::DatePicker, {0, 20, 45, 12}},
+        {4, ControlKind::DatePicker, {0, 40, 100, 12}},
+    };
+    const DialogTemplate layout{1, {0, 0, 160, 156}, "Fit", controls};
+    Dialog dialog(backend, layout);
+    dialog.SetDate(3, 1078099200); // 1 March 2004
+    dialog.SetDate(4, 1078099200);
+    QtDialogPage page(
+        dialog, [](Dialog&) {}, ProgramLook(fake.platform()), kNoZoom, nullptr);
+    page.Sync();
+    const int pageSize = page.font().pixelSize();
+    auto* cut = static_cast<QLabel*>(page.WidgetFor(1));
+    EXPECT_LT(cut->font().pixelSize(), pageSize);
+    EXPECT_LE(TextWidth(cut, cut->text()), cut->contentsRect().width());
+    EXPECT_EQ(page.WidgetFor(2)->font().pixelSize(), pageSize);
+    // Far too narrow: three quarters of the page's font is as small as a text gets.
+    EXPECT_EQ(page.WidgetFor(5)->font().pixelSize(), (pageSize * 3 + 3) / 4);
+    auto* narrow = static_cast<QDateEdit*>(page.WidgetFor(3));
+    EXPECT_LT(narrow->font().pixelSize(), pageSize);
+    EXPECT_EQ(page.WidgetFor(4)->font().pixelSize(), pageSize);
 }
 
 } // namespace

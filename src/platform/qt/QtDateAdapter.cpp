@@ -2,15 +2,33 @@
 #include "platform/qt/QtDateAdapter.h"
 
 #include <QCalendarWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/qt/QtDateEdit.h"
 
 #include "platform/qt/QtDateFormat.h"
 #include "platform/qt/QtDialogPage.h"
+#include "platform/qt/QtWidgetText.h"
 
 namespace tb {
 
 namespace {
+
+// Pixels a line of text keeps from the sides of its field.
+constexpr int kTextMargins = 4;
+
+// The width the date's text has beside the calendar arrow: a field with a calendar popup lays
+// its text out as an editable combo box does.
+int TextRoom(const QDateEdit& date) {
+    QStyleOptionComboBox option;
+    option.initFrom(&date);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    const QRect field = date.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &date);
+    return field.width() - kTextMargins;
+}
 
 QDate ToQDate(LedgerDate date) {
     CalendarTime time = ToCalendar(date);
@@ -49,7 +67,15 @@ void QtDateAdapter::Connect(int id, QWidget& widget, QtDialogPage& page) const {
 }
 
 void QtDateAdapter::Sync(const Control& control, QWidget& widget) const {
-    static_cast<QDateEdit&>(widget).setDate(ToQDate(control.date));
+    auto& date = static_cast<QDateEdit&>(widget);
+    date.setDate(ToQDate(control.date));
+    const int room = TextRoom(date);
+    const QString text = date.text();
+    const QFont font =
+        FontToFit(PageFontFor(date, control.style), room,
+                  [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text); });
+    if (date.font() != font)
+        date.setFont(font);
 }
 
 } // namespace tb

@@ -16,10 +16,18 @@ QWidget* QtStaticAdapter::Create(const Control& control, QtDialogPage& page) con
 
 void QtStaticAdapter::Sync(const Control& control, QWidget& widget) const {
     auto& label = static_cast<QLabel&>(widget);
-    label.setWordWrap(control.rect.height() > kOneLineHeight);
+    const bool wraps = control.rect.height() > kOneLineHeight;
+    label.setWordWrap(wraps);
     QString text = ToQString(control.text);
     if (label.text() != text)
         label.setText(text);
+    if (!wraps) {
+        const QFont font =
+            FontToFit(PageFontFor(label, control.style), label.contentsRect().width(),
+                      [&](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text); });
+        if (label.font() != font)
+            label.setFont(font);
+    }
     SetTextColor(label, control.textColor);
 }
 

@@ -23,6 +23,28 @@ Qt::Alignment AlignmentOf(unsigned style) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+QFont PageFontFor(const QWidget& widget, unsigned style) {
+    QFont font = widget.parentWidget() ? widget.parentWidget()->font() : widget.font();
+    if (style & kStyleBold)
+        font.setWeight(static_cast<QFont::Weight>(kWeightBold));
+    return font;
+}
+
+QFont FontToFit(const QFont& base, int room,
+                const std::function<int(const QFontMetrics&)>& neededWidth) {
+    QFont font = base;
+    const int full = base.pixelSize();
+    if (full <= 0 || neededWidth(QFontMetrics(font)) <= room)
+        return font;
+    const int smallest = (full * 3 + 3) / 4;
+    for (int size = full - 1; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (neededWidth(QFontMetrics(font)) <= room)
+            break;
+    }
+    return font;
+}
+
 void SetTextColor(QWidget& widget, Rgb color) {
     QPalette palette = widget.palette();
     QColor wanted = QtSurface::ToQColor(color);

@@ -1,9 +1,12 @@
 // Conversions the control adapters share: text, item lists, alignment and text colour.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,5 +26,11 @@ QStringList ToQStringList(const std::vector<std::string>& items);
 Qt::Alignment AlignmentOf(unsigned style);
 // Sets the widget's text colours, leaving its palette alone when they are already right.
 void SetTextColor(QWidget& widget, Rgb color);
+// The font a one-line control's text is shown in: its page's font (bold for a bold control), made
+// smaller, down to three quarters of it, until the text fits. The desktop's fonts run wider than
+// the handheld's, and a text laid out for the handheld would otherwise show only part of itself.
+QFont PageFontFor(const QWidget& widget, unsigned style);
+QFont FontToFit(const QFont& base, int room,
+                const std::function<int(const QFontMetrics&)>& neededWidth);
 
 } // namespace tb
