@@ -6,6 +6,7 @@
 
 #include "platform/Calendar.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ListItems.h"
 #include "platform/ScrollRule.h"
 #include "platform/Surface.h"
 
@@ -24,7 +25,7 @@ struct Control {
     std::string text; // UTF-8; the placeholder of a drop-down list with no selection
     bool visible = true;
     bool enabled = true;
-    std::vector<std::string> items; // drop-down lists and list boxes
+    ListItems items; // drop-down lists and list boxes
     int selection = kNoSelection;
     int topIndex = 0; // list boxes: the first line shown
     bool checked = false;

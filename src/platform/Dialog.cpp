@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/ReorderInPlace.h"
 
 namespace tb {
 
@@ -124,7 +123,7 @@ void Dialog::DeleteItem(int id, int index) {
     Control& control = At(id);
     if (index < 0 || index >= static_cast<int>(control.items.size()))
         return;
-    control.items.erase(control.items.begin() + index);
+    control.items.erase(static_cast<std::size_t>(index));
     if (control.selection == index)
         control.selection = kNoSelection;
     else if (control.selection > index)
@@ -140,7 +139,7 @@ void Dialog::ReorderItems(int id, const std::vector<std::uint32_t>& order) {
     Control& control = At(id);
     if (order.size() != control.items.size())
         return;
-    ReorderInPlace(control.items, order);
+    control.items.Reorder(order);
     control.selection = kNoSelection;
     control.topIndex = 0;
 }
@@ -179,9 +178,11 @@ int Dialog::FindItem(int id, const std::string& text) const {
     const Control* control = Lookup(id);
     if (!control)
         return kNoSelection;
-    auto found = std::find(control->items.begin(), control->items.end(), text);
-    return found == control->items.end() ? kNoSelection
-                                         : static_cast<int>(found - control->items.begin());
+    for (std::size_t at = 0; at < control->items.size(); ++at) {
+        if (control->items[at] == text)
+            return static_cast<int>(at);
+    }
+    return kNoSelection;
 }
 
 void Dialog::SetTopIndex(int id, int index) {

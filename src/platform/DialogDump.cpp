@@ -26,7 +26,7 @@ LogEvent DumpControl(Dialog& dialog, const Control& control) {
     switch (control.kind) {
     case ControlKind::DropDown:
     case ControlKind::ListBox:
-        entry["items"] = control.items;
+        entry["items"] = control.items.Ordered();
         entry["selection"] = control.selection;
         if (control.kind == ControlKind::ListBox)
             entry["top"] = control.topIndex;

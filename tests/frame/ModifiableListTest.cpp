@@ -18,7 +18,7 @@ constexpr DialogTemplate kTemplate{500, {0, 0, 160, 156}, "", kControls};
 
 class ModifiableListTest : public LedgerScreenTest {
   protected:
-    std::vector<std::string> Items() const { return dialog.controls().front().items; }
+    std::vector<std::string> Items() const { return dialog.controls().front().items.Ordered(); }
 
     Dialog dialog{ui, kTemplate};
 };

@@ -56,7 +56,7 @@ void QtDropDownAdapter::Sync(const Control& control, QWidget& widget) const {
     QStringList shown;
     for (int i = 0; i < combo.count(); ++i)
         shown << combo.itemText(i);
-    QStringList items = ToQStringList(control.items);
+    QStringList items = ToQStringList(control.items.Ordered());
     if (shown != items) {
         combo.clear();
         combo.addItems(items);

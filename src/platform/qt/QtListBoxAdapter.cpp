@@ -16,31 +16,41 @@ namespace tb {
 
 namespace {
 
-// The entries a list shows, converted to Qt's text only when the view paints their row.
+// The entries a list shows, converted to Qt's text only when the view paints their row. A list
+// put in a new order copies only the order: the entries stay as they were copied.
 class EntriesModel final : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Shows the entries unless they are the ones shown already; true when they changed.
-    bool Show(const std::vector<std::string>& entries, Qt::Alignment alignment) {
-        if (entries == entries_ && alignment == alignment_)
-            return false;
+    // Shows the list's entries unless they are the ones shown already.
+    void Show(const ListItems& items, Qt::Alignment alignment) {
+        const bool entriesChanged = !copied_ || items.EntriesVersion() != entriesVersion_;
+        const bool orderChanged = entriesChanged || items.OrderVersion() != orderVersion_;
+        if (!orderChanged && alignment == alignment_)
+            return;
         beginResetModel();
-        entries_ = entries;
+        if (entriesChanged)
+            stored_ = items.Stored();
+        if (orderChanged)
+            order_ = items.Order();
         alignment_ = alignment;
+        entriesVersion_ = items.EntriesVersion();
+        orderVersion_ = items.OrderVersion();
+        copied_ = true;
         endResetModel();
-        return true;
     }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+        return parent.isValid() ? 0 : static_cast<int>(stored_.size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= static_cast<int>(entries_.size()))
+        if (!index.isValid() || index.row() >= static_cast<int>(stored_.size()))
             return {};
-        if (role == Qt::DisplayRole)
-            return ToQString(entries_[static_cast<std::size_t>(index.row())]);
+        if (role == Qt::DisplayRole) {
+            const auto row = static_cast<std::size_t>(index.row());
+            return ToQString(order_.empty() ? stored_[row] : stored_[order_[row]]);
+        }
         // A column of figures lines up on the right like the texts of its screen.
         if (role == Qt::TextAlignmentRole)
             return static_cast<int>(alignment_);
@@ -48,8 +58,12 @@ class EntriesModel final : public QAbstractListModel {
     }
 
   private:
-    std::vector<std::string> entries_;
+    std::vector<std::string> stored_;
+    std::vector<std::uint32_t> order_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    std::uint64_t entriesVersion_ = 0;
+    std::uint64_t orderVersion_ = 0;
+    bool copied_ = false;
 };
 
 EntriesModel& ModelOf(QListView& view) {
