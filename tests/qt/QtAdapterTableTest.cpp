@@ -2,6 +2,8 @@
 #include "platform/qt/QtAdapterTable.h"
 
 #include <functional>
+#include <span>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +99,24 @@ TEST(QtAdapterTable, OneLineTextsTooWideForTheirControlAreShownSmallerUntilTheyF
     auto* narrow = static_cast<QDateEdit*>(page.WidgetFor(3));
     EXPECT_LT(narrow->font().pixelSize(), pageSize);
     EXPECT_EQ(page.WidgetFor(4)->font().pixelSize(), pageSize);
+}
+
+TEST(QtAdapterTable, ListsOfAScreenWithItsOwnScrollBarShowNoneOfTheirOwn) {
+    FakePlatform fake;
+    ScriptedBackend backend(fake.inputPanel());
+    const ControlTemplate alone[] = {{1, ControlKind::ListBox, {0, 0, 60, 40}}};
+    const ControlTemplate beside[] = {{1, ControlKind::ListBox, {0, 0, 60, 40}},
+                                      {2, ControlKind::ScrollBar, {62, 0, 8, 40}}};
+    for (const auto& [controls, policy] :
+         {std::pair{std::span<const ControlTemplate>(alone), Qt::ScrollBarAsNeeded},
+          std::pair{std::span<const ControlTemplate>(beside), Qt::ScrollBarAlwaysOff}}) {
+        const DialogTemplate layout{1, {0, 0, 160, 156}, "Lists", controls};
+        Dialog dialog(backend, layout);
+        QtDialogPage page(
+            dialog, [](Dialog&) {}, ProgramLook(fake.platform()), kNoZoom, nullptr);
+        auto* list = static_cast<QListView*>(page.WidgetFor(1));
+        EXPECT_EQ(list->verticalScrollBarPolicy(), policy) << controls.size();
+    }
 }
 
 } // namespace

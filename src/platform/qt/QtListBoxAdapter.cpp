@@ -70,10 +70,22 @@ EntriesModel& ModelOf(QListView& view) {
     return *static_cast<EntriesModel*>(view.model());
 }
 
+// A screen with a scroll bar of its own moves its lists with it (the edit list, the recap): a bar
+// in each list would take its width and scroll one column out of line with the others.
+bool ScreenScrollsItsLists(QtDialogPage& page) {
+    for (const Control& control : page.dialog().controls()) {
+        if (control.kind == ControlKind::ScrollBar)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QWidget* QtListBoxAdapter::Create(const Control& /*control*/, QtDialogPage& page) const {
     auto* view = new QListView(&page);
+    if (ScreenScrollsItsLists(page))
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setModel(new EntriesModel(view));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
