@@ -70,7 +70,12 @@ class ListItems {
         if (order_.empty()) {
             order_ = order;
         } else {
-            ReorderInPlace(order_, order);
+            // Gathered into a buffer kept from the last reorder: a list re-sorted again and again
+            // reuses its memory instead of asking for fresh pages each time.
+            reordered_.resize(order.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                reordered_[i] = order_[order[i]];
+            order_.swap(reordered_);
         }
         ++orderVersion_;
     }
@@ -93,6 +98,7 @@ class ListItems {
 
     std::vector<std::string> stored_;
     std::vector<std::uint32_t> order_;
+    std::vector<std::uint32_t> reordered_;
     std::uint64_t entriesVersion_ = 0;
     std::uint64_t orderVersion_ = 0;
 };
