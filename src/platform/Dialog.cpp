@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace tb {
 
 Dialog::Dialog(DialogBackend& backend, const DialogTemplate& layout, StringLoader strings)
