@@ -30,15 +30,27 @@ Amount ArchiveBalance(const AccountRecord& account, LedgerDate now, LedgerDate i
 
 void AddToBalance(Amount& sum, const OperationRecord& operation, Amount amount,
                   const LedgerTerms& terms, LedgerDate instant) {
-    ForEachOccurrence(operation, terms, 0, instant,
+    AddToBalance(sum, operation, terms.EffectiveDateOf(operation), amount, terms, instant);
+}
+
+void AddToBalance(Amount& sum, const OperationRecord& operation, LedgerDate ownEffective,
+                  Amount amount, const LedgerTerms& terms, LedgerDate instant) {
+    ForEachOccurrence(operation, ownEffective, terms, 0, instant,
                       [&](const OperationRecord&, LedgerDate) { Apply(sum, operation, amount); });
 }
 
 Amount OperationPeriodAmount(const OperationRecord& operation, Amount factor,
                              const LedgerTerms& terms, LedgerDate from, LedgerDate to) {
+    return OperationPeriodAmount(operation, terms.EffectiveDateOf(operation), factor, terms, from,
+                                 to);
+}
+
+Amount OperationPeriodAmount(const OperationRecord& operation, LedgerDate ownEffective,
+                             Amount factor, const LedgerTerms& terms, LedgerDate from,
+                             LedgerDate to) {
     const Amount amount = operation.amount * factor;
     Amount sum = 0;
-    ForEachOccurrence(operation, terms, from, to,
+    ForEachOccurrence(operation, ownEffective, terms, from, to,
                       [&](const OperationRecord&, LedgerDate) { sum += amount; });
     return sum;
 }
@@ -85,14 +97,14 @@ AccountBalanceWalk::AccountBalanceWalk(const LedgerTables& tables, const LedgerT
     });
 }
 
-void AccountBalanceWalk::Add(const OperationRecord& operation) {
+void AccountBalanceWalk::Add(const OperationRecord& operation, LedgerDate ownEffective) {
     const std::size_t* slot = slotOf_.Find(operation.accountKey);
     if (!slot)
         return;
     AccountBalance& entry = balances_[*slot];
     const Amount amount =
         operation.amount * terms_.ConversionFactor(operation.currencyIndex, entry.currencyIndex);
-    AddToBalance(entry.balance, operation, amount, terms_, instant_);
+    AddToBalance(entry.balance, operation, ownEffective, amount, terms_, instant_);
 }
 
 bool BalanceAlertDue(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,

@@ -23,6 +23,13 @@ void AddToBalance(Amount& sum, const OperationRecord& operation, Amount amount,
 // [from, to], each the amount times factor.
 Amount OperationPeriodAmount(const OperationRecord& operation, Amount factor,
                              const LedgerTerms& terms, LedgerDate from, LedgerDate to);
+// The same two, given the operation's own effective date (terms.EffectiveDateOf(operation)) by a
+// walk that needs it for both.
+void AddToBalance(Amount& sum, const OperationRecord& operation, LedgerDate ownEffective,
+                  Amount amount, const LedgerTerms& terms, LedgerDate instant);
+Amount OperationPeriodAmount(const OperationRecord& operation, LedgerDate ownEffective,
+                             Amount factor, const LedgerTerms& terms, LedgerDate from,
+                             LedgerDate to);
 
 // The account's balance at instant in its own currency; 0 for an unknown account. The archive
 // slots count back from now's month.
@@ -52,7 +59,11 @@ class AccountBalanceWalk {
   public:
     AccountBalanceWalk(const LedgerTables& tables, const LedgerTerms& terms, LedgerDate now,
                        LedgerDate instant);
-    void Add(const OperationRecord& operation);
+    void Add(const OperationRecord& operation) {
+        Add(operation, terms_.EffectiveDateOf(operation));
+    }
+    // ownEffective: terms.EffectiveDateOf(operation), known to the caller.
+    void Add(const OperationRecord& operation, LedgerDate ownEffective);
     std::vector<AccountBalance>& balances() { return balances_; }
 
   private:

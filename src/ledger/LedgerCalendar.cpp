@@ -99,10 +99,6 @@ int DaysInMonth(int year, int month) {
     return kDays[month - 1];
 }
 
-LedgerDate StartOfDay(LedgerDate date) {
-    return date - date % kSecondsPerDay;
-}
-
 LedgerDate EndOfDay(LedgerDate date) {
     return StartOfDay(date) + (kSecondsPerDay - 1);
 }

@@ -35,7 +35,10 @@ bool MidnightOf(int year, int month, int day, LedgerDate& date);
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
-LedgerDate StartOfDay(LedgerDate date);
+// Midnight of the date's day. Asked for every operation of every walk, so inline.
+inline LedgerDate StartOfDay(LedgerDate date) {
+    return date - date % kSecondsPerDay;
+}
 // The last second of the date's day.
 LedgerDate EndOfDay(LedgerDate date);
 // Months counted from year 0, so month differences are plain subtractions.

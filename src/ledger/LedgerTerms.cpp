@@ -21,11 +21,6 @@ LedgerTerms LedgerTerms::Load(const LedgerTables& tables) {
     return terms;
 }
 
-DebitTerms LedgerTerms::DebitOf(std::uint32_t modeKey) const {
-    const DebitTerms* terms = debits_.Find(modeKey);
-    return terms ? *terms : DebitTerms{};
-}
-
 void LedgerTerms::SetRate(std::uint32_t currencyIndex, Amount perEuro) {
     if (currencyIndex >= kCurrencyCount)
         return;

@@ -28,14 +28,18 @@ class LedgerTerms {
         return Factor(perEuro_[fromIndex], perEuro_[toIndex]);
     }
     // The operation's mode's deferred debit; none for an unknown mode.
-    DebitTerms DebitOf(std::uint32_t modeKey) const;
+    DebitTerms DebitOf(std::uint32_t modeKey) const {
+        const DebitTerms* terms = debits_.Find(modeKey);
+        return terms ? *terms : DebitTerms{};
+    }
     LedgerDate EffectiveDateOf(const OperationRecord& operation) const {
-        const DebitTerms terms = DebitOf(operation.modeKey);
         // Most operations count from their own day: that case is asked once per operation in
         // every walk, so it is answered here (as EffectiveDate answers it) without the call.
-        if ((terms.debitDay == kNoDeferredDebit && terms.debitDelayDays == 0) ||
-            (operation.flags & kOpTransfer))
-            return operation.date - operation.date % kSecondsPerDay;
+        if (operation.flags & kOpTransfer)
+            return StartOfDay(operation.date);
+        const DebitTerms terms = DebitOf(operation.modeKey);
+        if (terms.debitDay == kNoDeferredDebit && terms.debitDelayDays == 0)
+            return StartOfDay(operation.date);
         return EffectiveDate(operation, terms);
     }
 

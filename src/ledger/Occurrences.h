@@ -2,6 +2,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "ledger/LedgerCalendar.h"
 #include "ledger/LedgerTerms.h"
@@ -15,12 +16,14 @@ namespace tb {
 // `to`, when the series has no repetition left or no next date; a visit returning false (when it
 // returns bool) ends it too. Effective dates never go back as dates move on, so every occurrence
 // after the first one past `to` is later still.
+//
+// This form is given the operation's own effective date (terms.EffectiveDateOf(operation)), for a
+// walk that asks for it anyway or walks the same operation twice.
 template <typename Visit>
-void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& terms, LedgerDate from,
-                       LedgerDate to, Visit&& visit) {
+void ForEachOccurrence(const OperationRecord& operation, LedgerDate ownEffective,
+                       const LedgerTerms& terms, LedgerDate from, LedgerDate to, Visit&& visit) {
     // Whether the walk goes on past this occurrence.
-    auto step = [&](const OperationRecord& current) {
-        const LedgerDate effective = terms.EffectiveDateOf(current);
+    auto step = [&](const OperationRecord& current, LedgerDate effective) {
         if (effective > to)
             return false;
         if (effective >= from) {
@@ -36,7 +39,7 @@ void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& term
         return (current.flags & kOpRepetitive) != 0;
     };
     // Most operations do not repeat: they are visited as they are, without a copy.
-    if (!step(operation))
+    if (!step(operation, ownEffective))
         return;
     OperationRecord occurrence = operation;
     for (;;) {
@@ -46,9 +49,16 @@ void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& term
         occurrence.date = next;
         if (!RepeatsIndefinitely(occurrence))
             --occurrence.repeatsLeft;
-        if (!step(occurrence))
+        if (!step(occurrence, terms.EffectiveDateOf(occurrence)))
             return;
     }
+}
+
+template <typename Visit>
+void ForEachOccurrence(const OperationRecord& operation, const LedgerTerms& terms, LedgerDate from,
+                       LedgerDate to, Visit&& visit) {
+    ForEachOccurrence(operation, terms.EffectiveDateOf(operation), terms, from, to,
+                      std::forward<Visit>(visit));
 }
 
 } // namespace tb

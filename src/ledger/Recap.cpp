@@ -44,7 +44,9 @@ void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const Recap
             });
     }
     tables.operations.ForEach([&](unsigned, std::uint32_t, const OperationRecord& operation) {
-        balances.Add(operation);
+        // Asked once for both walks of the operation's occurrences.
+        const LedgerDate effective = terms.EffectiveDateOf(operation);
+        balances.Add(operation, effective);
         if (!RecapCounts(query, operation))
             return;
         std::uint32_t key = query.byMode ? operation.modeKey : operation.typeKey;
@@ -56,7 +58,7 @@ void GroupRows(const LedgerTables& tables, const LedgerTerms& terms, const Recap
             return;
         const Amount factor =
             terms.ConversionFactor(operation.currencyIndex, query.displayCurrency);
-        const Amount value = OperationPeriodAmount(operation, factor, terms, from, to);
+        const Amount value = OperationPeriodAmount(operation, effective, factor, terms, from, to);
         recap.rows[*row].sum += value;
         recap.total += value;
     });

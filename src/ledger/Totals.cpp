@@ -48,9 +48,8 @@ std::vector<TotalsEntry> ComputeTotals(const LedgerTables& tables, const LedgerT
         const std::size_t at = *slot;
         const Amount inAccount =
             operation.amount * terms.ConversionFactor(operation.currencyIndex, accountCurrency[at]);
-        AddToBalance(closing[at], operation, inAccount, terms, previousEnd);
-
         const LedgerDate effective = terms.EffectiveDateOf(operation);
+        AddToBalance(closing[at], operation, effective, inAccount, terms, previousEnd);
         if (effective <= previousEnd || effective > todayEnd)
             return;
         if (reconciledOnly && !(operation.flags & kOpReconciled))

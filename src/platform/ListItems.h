@@ -33,15 +33,6 @@ class ListItems {
             ordered.push_back(stored_[at]);
         return ordered;
     }
-    bool operator==(const std::vector<std::string>& entries) const {
-        if (entries.size() != size())
-            return false;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if ((*this)[i] != entries[i])
-                return false;
-        }
-        return true;
-    }
 
     void push_back(std::string entry) {
         Settle();

@@ -42,11 +42,11 @@ TEST(ListItems, ReadsLikeAListWhoseEntriesMovedThroughReordersAndChanges) {
         const auto order = Shuffled(expected.size(), draw);
         items.Reorder(order);
         expected = Moved(expected, order);
-        ASSERT_TRUE(items == expected);
+        ASSERT_EQ(items.Ordered(), expected);
     }
     items.push_back("added");
     expected.push_back("added");
-    EXPECT_TRUE(items == expected);
+    EXPECT_EQ(items.Ordered(), expected);
     EXPECT_EQ(items.Stored(), expected); // settled: stored in the order shown
     const auto order = Shuffled(expected.size(), draw);
     items.Reorder(order);
