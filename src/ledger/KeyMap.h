@@ -50,21 +50,27 @@ template <typename Value> class KeyMap {
         bool used = false;
         Value value{};
     };
-    static constexpr unsigned kFirstBits = 4;
+    static constexpr unsigned kFirstBits = 6;
+    static constexpr unsigned kSpreadBits = 10;
 
     // Fibonacci hashing: the top bits of key times 2^32 / golden ratio spread nearby keys apart.
     std::size_t Home(std::uint32_t key) const {
         return static_cast<std::uint32_t>(key * 0x9E3779B9u) >> (32 - bits_);
     }
+    // Small maps (the usual few dozen accounts, types or modes) are kept sparse, at most an eighth
+    // full, and grow again when a key lands off its home slot: a lookup then ends at its first
+    // compare, so the walks' branch on it is predicted. Larger maps are at most half full.
+    bool Small() const { return bits_ < kSpreadBits; }
     void Insert(std::uint32_t key, Value value) {
-        // At most half full, so every probe sequence meets a free slot soon.
-        if ((size_ + 1) * 2 > slots_.size())
+        if (slots_.empty() || (size_ + 1) * (Small() ? 8 : 2) > slots_.size())
             Rehash(slots_.empty() ? kFirstBits : bits_ + 1);
         std::size_t at = Home(key);
         while (slots_[at].used)
             at = (at + 1) & mask_;
         slots_[at] = Slot{key, true, std::move(value)};
         ++size_;
+        if (at != Home(key) && Small())
+            Rehash(bits_ + 1); // may grow again from within, until every key sits at home
     }
     void Rehash(unsigned bits) {
         std::vector<Slot> old = std::move(slots_);
