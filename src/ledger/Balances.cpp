@@ -11,10 +11,10 @@ namespace tb {
 namespace {
 
 void Apply(Amount& sum, const OperationRecord& operation, Amount amount) {
-    if (operation.flags & kOpIncome)
-        sum += amount;
-    else
-        sum -= amount;
+    // sum + amount * -1 is exactly sum - amount; written without a branch, since incomes and
+    // expenses come in no order the processor could learn.
+    static constexpr Amount kSign[2] = {-1, 1};
+    sum += amount * kSign[(operation.flags & kOpIncome) != 0];
 }
 
 } // namespace
