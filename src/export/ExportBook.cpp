@@ -3,6 +3,7 @@
 
 #include "ledger/Balances.h"
 #include "ledger/CurrencyCodes.h"
+#include "ledger/KeyMap.h"
 #include "ledger/RecordText.h"
 
 namespace tb {
@@ -39,16 +40,15 @@ ExportBook ExportBook::Read(const LedgerTables& tables) {
         book.currencyCodes_.emplace_back(read ? IsoCurrencyCode(currency.isoNumber) : "");
     }
 
-    std::unordered_map<std::uint32_t, std::size_t> slotOf;
+    KeyMap<std::size_t> slotOf;
     tables.accounts.ForEach([&](unsigned, std::uint32_t key, const AccountRecord& account) {
-        slotOf.emplace(key, book.accounts_.size());
+        slotOf.Emplace(key, book.accounts_.size());
         book.accounts_.push_back(ExportAccount{key, account, {}});
     });
     book.operations_.reserve(tables.operations.Count());
     tables.operations.ForEach([&](unsigned, std::uint32_t key, const OperationRecord& operation) {
-        const auto slot = slotOf.find(operation.accountKey);
-        if (slot != slotOf.end())
-            book.accounts_[slot->second].operations.push_back(
+        if (const std::size_t* slot = slotOf.Find(operation.accountKey))
+            book.accounts_[*slot].operations.push_back(
                 static_cast<std::uint32_t>(book.operations_.size()));
         book.operations_.push_back(
             ExportOperation{key, operation, book.terms_.EffectiveDateOf(operation)});
@@ -87,11 +87,12 @@ Amount ExportBook::BalanceAt(const ExportAccount& account, LedgerDate now,
     // Balance adds the account's operations in table order; the others leave its sum alone.
     Amount sum = ArchiveBalance(account.record, now, instant);
     for (const std::uint32_t index : account.operations) {
-        const OperationRecord& operation = operations_[index].record;
+        const ExportOperation& exported = operations_[index];
+        const OperationRecord& operation = exported.record;
         const Amount amount =
             operation.amount *
             terms_.ConversionFactor(operation.currencyIndex, account.record.currencyIndex);
-        AddToBalance(sum, operation, amount, terms_, instant);
+        AddToBalance(sum, operation, exported.effective, amount, terms_, instant);
     }
     return sum;
 }

@@ -71,13 +71,13 @@ EditListLoad LoadEditList(const LedgerTables& tables, const LedgerTerms& terms, 
     tables.operations.ForEach([&](unsigned, std::uint32_t key, const OperationRecord& operation) {
         if (accountFilter != 0 && operation.accountKey != accountFilter)
             return;
+        const LedgerDate effective = terms.EffectiveDateOf(operation);
         if (oneAccount) {
             const Amount amount = operation.amount * terms.ConversionFactor(operation.currencyIndex,
                                                                             account.currencyIndex);
-            AddToBalance(load.remained, operation, amount, terms, before);
+            AddToBalance(load.remained, operation, effective, amount, terms, before);
         }
-        if (!InSpan(terms.EffectiveDateOf(operation), span, bounded) &&
-            !InSpan(operation.date, span, bounded))
+        if (!InSpan(effective, span, bounded) && !InSpan(operation.date, span, bounded))
             return;
         EditListEntry entry{key, operation};
         entry.record.flags &= static_cast<std::uint8_t>(~kOpMarked);
