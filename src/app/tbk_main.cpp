@@ -7,8 +7,10 @@
 
 int main(int argc, char** argv) {
     // The regional settings come from the numbers' and dates' conventions; loading every other
-    // category of the locale would only slow each run of a script down.
-    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_TIME})
+    // category of the locale would only slow each run of a script down. The character classes
+    // stay C's: the tool converts no text between character sets, and the only class it asks
+    // about is a space before an amount, which in UTF-8 is ASCII whatever the locale.
+    for (const int category : {LC_NUMERIC, LC_TIME})
         std::setlocale(category, "");
     // No input may end the tool by a signal: anything thrown is an error message and status 1.
     try {

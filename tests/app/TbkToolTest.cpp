@@ -271,6 +271,27 @@ TEST_F(TbkTool, RejectsBadDatesAndMissingFiles) {
     EXPECT_NE(missing.err.find("Error code: K 2"), std::string::npos);
 }
 
+// Only the subcommand a command line names is set up before parsing: a global option's value that
+// reads like a subcommand does not name one, and a command line naming none gets them all.
+TEST_F(TbkTool, SetsUpTheSubcommandTheCommandLineNames) {
+    const std::string path = Path("a.tbk");
+    ASSERT_EQ(Run({"create", path}).status, 0);
+    // A relative root named like a subcommand; check reads nothing under it.
+    Result checked = Tbk({"--root", "recap", "--now", "2004-03-05T10:00:00", "check", path});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_EQ(checked.out, "ok\n");
+
+    Result help = Tbk({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* name : {"create", "dump", "check", "balance", "maintain", "read-bank",
+                             "export", "totals", "recap", "chart", "history"})
+        EXPECT_NE(help.out.find(std::string("\n  ") + name + " "), std::string::npos) << name;
+
+    Result unknown = Run({"bogus", path});
+    EXPECT_NE(unknown.status, 0);
+    EXPECT_NE(unknown.err.find("A subcommand is required"), std::string::npos) << unknown.err;
+}
+
 TEST_F(TbkTool, MaintainRefusesADamagedOrFullLedgerAndChangesNothing) {
     testing::FakePlatform fake;
     const std::string damaged = Path("damaged.tbk");

@@ -2,9 +2,12 @@
 #include "app/tbk/TbkTool.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/tbk/ChartCommand.h"
 #include "app/tbk/ExportCommand.h"
@@ -28,6 +31,32 @@ namespace tb {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+constexpr const char* kRootOption = "--root";
+constexpr const char* kNowOption = "--now";
+constexpr std::array<std::string_view, 11> kSubcommands = {
+    "create", "dump",   "check", "balance", "maintain", "read-bank",
+    "export", "totals", "recap", "chart",   "history"};
+
+// The subcommand the command line names, found before it is parsed so that only that one is set
+// up: setting up every subcommand's options costs as long as a report on a small ledger. Empty
+// when the command line names none of them (help, the version, a mistake): then all are set up,
+// for the help to list them or the error to say so.
+std::string_view NamedSubcommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == kRootOption || word == kNowOption) {
+            ++i; // the option's value
+            continue;
+        }
+        if (word.starts_with('-'))
+            continue;
+        // The first word that is no option is the subcommand.
+        return std::ranges::find(kSubcommands, word) != kSubcommands.end() ? word
+                                                                           : std::string_view{};
+    }
+    return {};
+}
 
 struct Options {
     std::string root;
@@ -286,35 +315,62 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
     cli.fallthrough();
     cli.set_version_flag("--version", std::string("tbk ") + kProgramVersion);
     Options options;
-    cli.add_option("--root", options.root, "keep documents, program folder and registry under DIR");
-    cli.add_option("--now", options.now,
+    cli.add_option(kRootOption, options.root,
+                   "keep documents, program folder and registry under DIR");
+    cli.add_option(kNowOption, options.now,
                    "act as if the current time were DATE (YYYY-MM-DD[THH:MM:SS])");
 
-    auto* create = cli.add_subcommand("create", "create a new ledger with the default rows");
-    create->add_option("FILE", options.file)->required();
-    create->add_flag("--force", options.force, "replace an existing file");
-
-    auto* dump = cli.add_subcommand("dump", "print the directory and every record");
-    dump->add_option("FILE", options.file)->required();
-    dump->add_flag("--json", options.asJson, "JSON output");
-
-    auto* check = cli.add_subcommand("check", "validate the file's structure");
-    check->add_option("FILE", options.file)->required();
-
-    auto* balance = cli.add_subcommand("balance", "every account's balance at an instant");
-    balance->add_option("FILE", options.file)->required();
-    balance->add_option("--at", options.at, "the instant (default: now)");
-    balance->add_flag("--json", options.asJson, "JSON output");
-
-    auto* maintain = cli.add_subcommand(
-        "maintain", "what a start does: due operations, repetitions, month roll-over, start time");
-    maintain->add_option("FILE", options.file)->required();
-    ReadBankCommand readBank(cli);
-    ExportCommand exportFiles(cli, options.file);
-    TotalsCommand totals(cli, options.file);
-    RecapCommand recap(cli, options.file);
-    ChartCommand chart(cli, options.file);
-    HistoryCommand history(cli);
+    const std::string_view named = NamedSubcommand(argc, argv);
+    auto wanted = [&](std::string_view name) { return named.empty() || named == name; };
+    CLI::App* create = nullptr;
+    if (wanted("create")) {
+        create = cli.add_subcommand("create", "create a new ledger with the default rows");
+        create->add_option("FILE", options.file)->required();
+        create->add_flag("--force", options.force, "replace an existing file");
+    }
+    CLI::App* dump = nullptr;
+    if (wanted("dump")) {
+        dump = cli.add_subcommand("dump", "print the directory and every record");
+        dump->add_option("FILE", options.file)->required();
+        dump->add_flag("--json", options.asJson, "JSON output");
+    }
+    CLI::App* check = nullptr;
+    if (wanted("check")) {
+        check = cli.add_subcommand("check", "validate the file's structure");
+        check->add_option("FILE", options.file)->required();
+    }
+    CLI::App* balance = nullptr;
+    if (wanted("balance")) {
+        balance = cli.add_subcommand("balance", "every account's balance at an instant");
+        balance->add_option("FILE", options.file)->required();
+        balance->add_option("--at", options.at, "the instant (default: now)");
+        balance->add_flag("--json", options.asJson, "JSON output");
+    }
+    CLI::App* maintain = nullptr;
+    if (wanted("maintain")) {
+        maintain = cli.add_subcommand(
+            "maintain",
+            "what a start does: due operations, repetitions, month roll-over, start time");
+        maintain->add_option("FILE", options.file)->required();
+    }
+    std::optional<ReadBankCommand> readBank;
+    if (wanted("read-bank"))
+        readBank.emplace(cli);
+    std::optional<ExportCommand> exportFiles;
+    if (wanted("export"))
+        exportFiles.emplace(cli, options.file);
+    std::optional<TotalsCommand> totals;
+    if (wanted("totals"))
+        totals.emplace(cli, options.file);
+    std::optional<RecapCommand> recap;
+    if (wanted("recap"))
+        recap.emplace(cli, options.file);
+    std::optional<ChartCommand> chart;
+    if (wanted("chart"))
+        chart.emplace(cli, options.file);
+    std::optional<HistoryCommand> history;
+    if (wanted("history"))
+        history.emplace(cli);
 
     try {
         cli.parse(argc, argv);
@@ -328,33 +384,35 @@ int RunTbk(int argc, char** argv, std::ostream& out, std::ostream& err) {
         if (!now)
             return 2;
     }
-    if (readBank.Chosen())
-        return readBank.Run(options.root, now, out, err);
-    if (history.Chosen())
-        return history.Run(options.root, now, out, err);
+    auto chosen = [](const auto& command) { return command && command->Chosen(); };
+    auto parsed = [](const CLI::App* command) { return command && command->parsed(); };
+    if (chosen(readBank))
+        return readBank->Run(options.root, now, out, err);
+    if (chosen(history))
+        return history->Run(options.root, now, out, err);
     Tool tool(options, now, out, err);
-    if (*create)
+    if (parsed(create))
         return tool.Create();
-    if (*dump)
+    if (parsed(dump))
         return tool.Dump();
-    if (*check)
+    if (parsed(check))
         return tool.Check();
-    if (*balance) {
+    if (parsed(balance)) {
         std::optional<LedgerDate> at;
         if (!options.at.empty() && !(at = DateOption(options.at, err)))
             return 2;
         return tool.Balance(at);
     }
-    if (*maintain)
+    if (parsed(maintain))
         return tool.Maintain();
-    if (exportFiles.Chosen())
-        return tool.Export(exportFiles);
-    if (totals.Chosen())
-        return tool.Read(totals);
-    if (recap.Chosen())
-        return tool.Read(recap);
-    if (chart.Chosen())
-        return tool.Read(chart);
+    if (chosen(exportFiles))
+        return tool.Export(*exportFiles);
+    if (chosen(totals))
+        return tool.Read(*totals);
+    if (chosen(recap))
+        return tool.Read(*recap);
+    if (chosen(chart))
+        return tool.Read(*chart);
     return 2;
 }
 
